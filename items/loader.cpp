@@ -1,0 +1,50 @@
+#include "items/loader.h"
+
+#include "items/item_entries.h"
+#include "items/item_tables.h"
+#include "items/record_lines.h"
+
+namespace {
+
+template <class Record>
+void Set_Layer_Flags(Record& record) {
+  if (record.window_l == LAYER_HIDDEN) record.hide = 1;
+  if (record.window_l == LAYER_ON_TOP) record.YAOTV = 1;
+}
+
+template <class Record, size_t Lines>
+void Load_One(Line_Stream& stream, Item_Table<Record>& table, int& count,
+              const std::array<Line_Field<Record>, Lines>& layout) {
+  if (count >= MAX_ITEMS) return;
+  auto record = std::make_unique<Record>();
+  Read_Fields(stream, *record, layout);
+  // Only the displayed kinds have layer flags; a sticky note's line 5 sets nothing.
+  if constexpr (requires { record->hide; }) Set_Layer_Flags(*record);
+  table[static_cast<size_t>(count++)] = std::move(record);
+}
+
+}  // namespace
+
+int Load_Items(const std::string& folder) {
+  Countdown_Count = Countup_Count = Notification_Count = 0;
+  Stopwatch_Count = Stopwatch_down_Count = StickyNote_Count = 0;
+
+  const std::string path = "." + folder;
+  for (const Item_Entry& entry : List_Item_Entries(path)) {
+    Line_Stream stream;
+    // Read-only: a read-only item must load like any other, or later indexes shift.
+    if (!stream.Open(path + "/" + entry.name)) continue;
+    switch (entry.tag) {
+      case Item_Tag::cdw: Load_One(stream, Countdowns, Countdown_Count, Countdown_Layout); break;
+      case Item_Tag::ups: Load_One(stream, Countups, Countup_Count, Countup_Layout); break;
+      case Item_Tag::spw: Load_One(stream, Stopwatches, Stopwatch_Count, Stopwatch_Layout); break;
+      case Item_Tag::sdw:
+        Load_One(stream, Stopwatches_down, Stopwatch_down_Count, Stopwatch_down_Layout);
+        break;
+      case Item_Tag::nof: Load_One(stream, Notifications, Notification_Count, Notification_Layout); break;
+      case Item_Tag::sti: Load_One(stream, StickyNotes, StickyNote_Count, StickyNote_Layout); break;
+      case Item_Tag::none: break;
+    }
+  }
+  return 0;
+}

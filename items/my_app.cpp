@@ -1,0 +1,22 @@
+#include "items/my_app.h"
+
+#include "tray/trayframe.h"
+#include "windows/window_creation.h"
+#include "items/item_tables.h"
+
+MyApp& App_Instance() { return *static_cast<MyApp*>(wxApp::GetInstance()); }
+
+bool MyApp::OnInit() {
+  timer = std::make_unique<MyTimer>();
+  timer->Start(250, wxTIMER_CONTINUOUS);
+
+  for (int i = 0; i < Countdown_Count; ++i) Create_cdw_Window(i);
+  for (int i = 0; i < Countup_Count; ++i) Create_ups_Window(i);
+  for (int i = 0; i < Stopwatch_Count; ++i) Create_spw_Window(i);
+  for (int i = 0; i < Stopwatch_down_Count; ++i) Create_sdw_Window(i);
+
+  Frame = new Trayframe(nullptr, wxID_ANY, "TrayIcon Test", wxDefaultPosition, wxDefaultSize,
+                        wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX);
+  Frame->Hide();
+  return true;
+}

@@ -1,0 +1,3 @@
+#include "items/my_timer.h"
+
+void MyTimer::Notify() {}

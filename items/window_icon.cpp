@@ -1,0 +1,13 @@
+#include "items/window_icon.h"
+
+#include <wx/log.h>
+
+#include "platform/program_folder.h"
+
+wxIcon Window_Icon;
+
+void Load_Window_Icon() {
+  wxLogNull quiet;  // a missing icon is handled by the tray frame, not by a log line
+  Window_Icon.LoadFile(wxString::FromUTF8(platform::Program_Folder() + "/Icon.ico"),
+                       wxBITMAP_TYPE_ICO);
+}
