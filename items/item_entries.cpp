@@ -25,6 +25,17 @@ Item_Tag Item_Tag_Of(std::string_view name) {
   return Item_Tag::none;
 }
 
+void Read_Item_Files(const std::string& folder,
+                     const std::function<void(const Item_Entry&, std::string&& bytes)>& take) {
+  std::string bytes;
+  // Opened for reading only: a read-only item loads like any other, so no index shifts.
+  for (std::string& name : platform::List_Folder(folder)) {
+    const Item_Tag tag = Item_Tag_Of(name);
+    if (tag == Item_Tag::none || !platform::Read_Readable_File(folder + "/" + name, bytes)) continue;
+    take({std::move(name), tag}, std::move(bytes));
+  }
+}
+
 std::vector<Item_Entry> List_Item_Entries(const std::string& folder) {
   std::vector<Item_Entry> entries;
   for (std::string& name : platform::List_Folder(folder)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,5 +20,9 @@ struct Item_Entry {
 };
 
 /// The item files of a folder in listing order: entries with an item tag that are
-/// readable regular files. Both programs index items through this one list.
+/// readable regular files. Both programs index items through this one rule.
 std::vector<Item_Entry> List_Item_Entries(const std::string& folder);
+
+/// The same entries with their contents, read in the same pass.
+void Read_Item_Files(const std::string& folder,
+                     const std::function<void(const Item_Entry&, std::string&& bytes)>& take);

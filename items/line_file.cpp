@@ -1,18 +1,12 @@
 #include "items/line_file.h"
 
 #include <cstdint>
-#include <memory>
+
+#include "platform/readable_file.h"
 
 bool Line_Stream::Open(const std::string& path) {
-  m_bytes.clear();
   m_position = 0;
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                             std::fclose);
-  if (!file) return false;
-  char buffer[65536];
-  size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) m_bytes.append(buffer, got);
-  return std::ferror(file.get()) == 0;
+  return platform::Read_Readable_File(path, m_bytes);
 }
 
 std::string Read_Line(Line_Stream& stream) {

@@ -29,11 +29,8 @@ int Load_Items(const std::string& folder) {
   Countdown_Count = Countup_Count = Notification_Count = 0;
   Stopwatch_Count = Stopwatch_down_Count = StickyNote_Count = 0;
 
-  const std::string path = "." + folder;
-  for (const Item_Entry& entry : List_Item_Entries(path)) {
-    Line_Stream stream;
-    // Read-only: a read-only item must load like any other, or later indexes shift.
-    if (!stream.Open(path + "/" + entry.name)) continue;
+  Read_Item_Files("." + folder, [](const Item_Entry& entry, std::string&& bytes) {
+    Line_Stream stream(std::move(bytes));
     switch (entry.tag) {
       case Item_Tag::cdw: Load_One(stream, Countdowns, Countdown_Count, Countdown_Layout); break;
       case Item_Tag::ups: Load_One(stream, Countups, Countup_Count, Countup_Layout); break;
@@ -45,6 +42,6 @@ int Load_Items(const std::string& folder) {
       case Item_Tag::sti: Load_One(stream, StickyNotes, StickyNote_Count, StickyNote_Layout); break;
       case Item_Tag::none: break;
     }
-  }
+  });
   return 0;
 }

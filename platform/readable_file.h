@@ -8,4 +8,7 @@ namespace platform {
 /// Folders and unreadable files are not item files in either program.
 bool Is_Readable_File(const std::string& path);
 
+/// The same test, and the file's whole content into bytes when it passes.
+bool Read_Readable_File(const std::string& path, std::string& bytes);
+
 }  // namespace platform

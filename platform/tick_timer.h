@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace platform {
 
 /// A running 100 ms periodic timer whose expiries are counted on the GUI thread.
@@ -10,5 +12,24 @@ class TickTimer {
   /// Expiries counted since the timer was started (reading does not reset it).
   virtual int Count() const = 0;
 };
+
+/// At most this many tick timers run at once, all stopwatches and timers together.
+inline constexpr int MAX_TICK_TIMERS = 16;
+
+/// Makes running tick timers: the event loop's in the program, a manual one in tests.
+class Tick_Timer_Source {
+ public:
+  virtual ~Tick_Timer_Source() = default;
+  /// A started timer, or nullptr when none can be had.
+  virtual std::unique_ptr<TickTimer> Start() = 0;
+};
+
+/// A new running tick timer from the installed source; nullptr when MAX_TICK_TIMERS
+/// already run, when the source has none, or when no source is installed.
+std::unique_ptr<TickTimer> Start_Tick_Timer();
+/// Tick timers alive now (started through Start_Tick_Timer and not yet dropped).
+int Running_Tick_Timers();
+/// nullptr installs no source: every start then gets no timer.
+void Set_Tick_Timer_Source(Tick_Timer_Source* source);
 
 }  // namespace platform

@@ -64,12 +64,18 @@ TEST_F(Loader, a_read_only_item_loads_like_any_other) {
   EXPECT_EQ(Stopwatches[0]->name, "Read only");
 }
 
-TEST_F(Loader, an_unreadable_file_is_no_item) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+TEST_F(Loader, an_entry_that_cannot_be_read_is_no_item) {
+  Item("kept.cdw", Lines({"Kept"}));
+  std::filesystem::create_symlink("missing.cdw", folder.Path() / "countdown" / "dangling.cdw");
   Item("locked.cdw", Lines({"Locked"}));
   chmod((folder.Path() / "countdown" / "locked.cdw").c_str(), 0000);
   Load();
-  EXPECT_EQ(Countdown_Count, 0);
+  std::set<std::string> names;
+  for (int i = 0; i < Countdown_Count; ++i) names.insert(Countdowns[i]->names);
+  // Root reads every file, so there only the dangling link is unreadable.
+  const std::set<std::string> expected =
+      geteuid() == 0 ? std::set<std::string>{"Kept", "Locked"} : std::set<std::string>{"Kept"};
+  EXPECT_EQ(names, expected);
 }
 
 TEST_F(Loader, indexes_follow_the_listing_order_not_the_names) {

@@ -72,10 +72,10 @@ class Program_Folder_Copy {
 };
 
 struct Run_Options {
-  std::filesystem::path working_directory;  ///< empty: the system's temporary folder
-  std::vector<std::string> prefix;          ///< e.g. {"faketime", "-f", "@2026-01-01 10:00:00"}
-  std::vector<std::string> environment;     ///< extra NAME=value entries
-  const Stand_Ins* stand_ins = nullptr;     ///< put first on PATH
+  std::filesystem::path working_directory = {};  ///< empty: the system's temporary folder
+  std::vector<std::string> prefix = {};  ///< e.g. {"faketime", "-f", "@2026-01-01 10:00:00"}
+  std::vector<std::string> environment = {};  ///< extra NAME=value entries
+  const Stand_Ins* stand_ins = nullptr;       ///< put first on PATH
 };
 
 /// A program started on a desktop; killed with SIGKILL if still running at the end.
@@ -120,7 +120,10 @@ std::string Window_Property(const Desktop& desktop, const std::string& window,
                             const std::string& property);
 /// Clicks at a point relative to the window's top-left corner.
 void Click(const Desktop& desktop, const std::string& window, int x, int y, int button = 1);
-/// The number of icons embedded in the tray host.
+/// The windows of the icons embedded in the tray host, as decimal ids.
+std::vector<std::string> Tray_Icon_Windows(const Desktop& desktop);
 int Tray_Icon_Count(const Desktop& desktop);
+/// Visible top-level windows of a process, leaving out its tray icon.
+std::vector<std::string> Visible_Windows_Of(const Desktop& desktop, pid_t pid);
 
 }  // namespace program_test
