@@ -70,25 +70,27 @@ void MatrixObject::ClearCells() {
 }
 
 bool MatrixObject::IsEmpty() const {
-  const std::int8_t* end = m_data.get() + m_length;
-  return std::find_if(m_data.get(), end, [](std::int8_t cell) { return cell != 0; }) == end;
+  const std::int8_t* begin = m_data.get();
+  return std::all_of(begin, begin + m_length, [](std::int8_t cell) { return cell == 0; });
 }
 
 bool MatrixObject::PasteAt(int x, int y, const MatrixObject& source) {
   if (!m_data || source.IsEmpty()) return false;
   // Clip in 64 bits so that far-off positions cannot overflow.
   const long long firstColumn = std::max(0LL, -static_cast<long long>(x));
-  const long long endColumn = std::min<long long>(source.m_width, static_cast<long long>(m_width) - x);
+  const long long endColumn =
+      std::min<long long>(source.m_width, static_cast<long long>(m_width) - x);
   const long long firstRow = std::max(0LL, -static_cast<long long>(y));
-  const long long endRow = std::min<long long>(source.m_height, static_cast<long long>(m_height) - y);
+  const long long endRow =
+      std::min<long long>(source.m_height, static_cast<long long>(m_height) - y);
   for (long long r = firstRow; r < endRow; ++r) {
     const std::int8_t* from = source.m_data.get() + r * source.m_width;
-    std::int8_t* to = m_data.get() + (y + r) * m_width + x;
+    std::int8_t* to = m_data.get() + (y + r) * m_width;
     for (long long c = firstColumn; c < endColumn; ++c) {
       if (from[c] > 0)
-        to[c] = from[c];
+        to[x + c] = from[c];
       else if (from[c] < 0)
-        to[c] = 0;
+        to[x + c] = 0;
     }
   }
   return true;

@@ -6,7 +6,7 @@
 /// A rectangular grid of signed byte cells in row-major order: cell (x, y) is
 /// element x + y * width. A cell of 0 is off; the panel shows 1 to 7 as lit.
 class MatrixObject {
-public:
+ public:
   MatrixObject() = default;
   MatrixObject(const MatrixObject& other);
   /// A height of 0 makes a square matrix; without cells every cell starts at 0.
@@ -39,7 +39,7 @@ public:
   bool HasCells() const { return m_data != nullptr; }
   const std::int8_t* GetData() const { return m_data.get(); }
 
-protected:
+ protected:
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
   /// Takes over a buffer of width * height cells built by a derived operation.
   void Adopt(std::unique_ptr<std::int8_t[]> cells, int width, int height);

@@ -1,0 +1,143 @@
+#include "ledpanel/dot_matrix_panel.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include <cstring>
+
+namespace {
+
+wxColour ToColour(Rgb rgb) { return {rgb.red, rgb.green, rgb.blue, wxALPHA_OPAQUE}; }
+
+Rgb ToRgb(const wxColour& colour) { return {colour.Red(), colour.Green(), colour.Blue()}; }
+
+std::vector<std::uint8_t> RgbPixels(const wxBitmap& bitmap) {
+  const wxImage image = bitmap.ConvertToImage();
+  const std::size_t bytes = static_cast<std::size_t>(image.GetWidth()) * image.GetHeight() * 3;
+  std::vector<std::uint8_t> pixels(bytes);
+  std::memcpy(pixels.data(), image.GetData(), bytes);
+  return pixels;
+}
+
+}  // namespace
+
+DotMatrixPanel::DotMatrixPanel() {
+  Bind(wxEVT_PAINT, &DotMatrixPanel::OnPaint, this);
+  Bind(wxEVT_ERASE_BACKGROUND, &DotMatrixPanel::OnEraseBackground, this);
+  Bind(wxEVT_TIMER, &DotMatrixPanel::OnScrollTimer, this, ScrollTimerId);
+}
+
+DotMatrixPanel::DotMatrixPanel(wxWindow* parent, wxWindowID id, const wxSize& pointsize,
+                               const wxSize& fieldsize, int padding, const wxPoint& pos, long style,
+                               const wxValidator& validator)
+    : DotMatrixPanel() {
+  Create(parent, id, pointsize, fieldsize, padding, pos, style, validator);
+}
+
+bool DotMatrixPanel::Create(wxWindow* parent, wxWindowID id, const wxSize& pointsize,
+                            const wxSize& fieldsize, int padding, const wxPoint& pos, long style,
+                            const wxValidator& validator) {
+  const int width = LEDFieldPixels(pointsize.x, padding, fieldsize.x);
+  const int height = LEDFieldPixels(pointsize.y, padding, fieldsize.y);
+  // A point size from a style file must not make the window or the LED images unbounded.
+  if (width < 0 || height < 0 || fieldsize.x > MaxLEDPanelPixels || fieldsize.y > MaxLEDPanelPixels)
+    return false;
+  m_pointsize = pointsize;
+  m_padding = padding;
+  if (!wxControl::Create(parent, id, pos, wxSize(width, height), style, validator, "control"))
+    return false;
+  SetBackgroundColour(*wxBLACK);
+  SetLEDColour(LEDColourRed);
+  m_content.SetFieldSize(fieldsize.x, fieldsize.y);
+  Enable(false);  // it takes no input of its own
+  m_scrollTimer.SetOwner(this, ScrollTimerId);
+  return true;
+}
+
+wxSize DotMatrixPanel::GetFieldsize() const {
+  return {GetField().GetWidth(), GetField().GetHeight()};
+}
+
+wxSize DotMatrixPanel::DoGetBestSize() const {
+  return {m_padding + (m_pointsize.x + m_padding) * GetField().GetWidth(),
+          m_padding + (m_pointsize.y + m_padding) * GetField().GetHeight()};
+}
+
+void DotMatrixPanel::SetLEDColour(int colourNumber) {
+  if (!IsLEDColourNumber(colourNumber)) return;
+  m_colourIndex = colourNumber;
+  RenderLEDImages();
+}
+
+wxColour DotMatrixPanel::GetLEDColour() const {
+  return ToColour(LEDColourShades(m_colourIndex).bright);
+}
+
+void DotMatrixPanel::RenderLEDImages() {
+  const int width = m_pointsize.x + m_padding;
+  const int height = m_pointsize.y + m_padding;
+  // Before Create, or with nothing to draw, there are no images to make.
+  if (!GetHandle() || width <= 0 || height <= 0) {
+    m_ledOn = m_ledOff = wxNullBitmap;
+    m_raster.DropImages();
+    return;
+  }
+  const LEDShades& shades = LEDColourShades(m_colourIndex);
+  const wxBrush background(GetBackgroundColour());
+  const wxBrush bright(ToColour(shades.bright));
+  const wxPen outline(ToColour(shades.medium), 1);
+
+  m_ledOn.Create(width, height, wxBITMAP_SCREEN_DEPTH);
+  {
+    wxMemoryDC dc(m_ledOn);
+    dc.SetBackground(background);
+    dc.Clear();
+    // Anti-aliased outlines would spill into the padding strip, which stays background.
+    dc.SetClippingRegion(0, 0, m_pointsize.x, m_pointsize.y);
+    dc.SetPen(outline);
+    dc.SetBrush(bright);
+    dc.DrawEllipse(0, 0, m_pointsize.x, m_pointsize.y);
+    // The highlight runs over the upper left of the LED.
+    dc.SetPen(wxPen(ToColour(shades.light), 1));
+    dc.DrawEllipticArc(0, 0, m_pointsize.x, m_pointsize.y, 75, 195);
+  }
+  m_ledOff.Create(width, height, wxBITMAP_SCREEN_DEPTH);
+  {
+    wxMemoryDC dc(m_ledOff);
+    dc.SetBackground(background);
+    dc.Clear();
+    dc.SetClippingRegion(0, 0, m_pointsize.x, m_pointsize.y);
+    dc.SetPen(outline);
+    dc.SetBrush(wxBrush(ToColour(shades.dark)));
+    dc.DrawEllipse(0, 0, m_pointsize.x, m_pointsize.y);
+  }
+  m_raster.SetImages(RgbPixels(m_ledOn), RgbPixels(m_ledOff), width, height);
+}
+
+void DotMatrixPanel::DrawField(wxDC& dc) {
+  // The picture is made again only when what it shows has changed; a paint is one bitmap copy.
+  if (m_raster.Compose(GetField(), m_padding, m_inverted, m_showInactive,
+                       ToRgb(GetBackgroundColour()))) {
+    if (m_raster.GetWidth() > 0 && m_raster.GetHeight() > 0)
+      m_picture =
+          wxBitmap(wxImage(m_raster.GetWidth(), m_raster.GetHeight(), m_raster.GetPixels(), true));
+    else
+      m_picture = wxNullBitmap;
+  }
+  if (m_picture.IsOk()) dc.DrawBitmap(m_picture, 0, 0, false);
+}
+
+void DotMatrixPanel::OnPaint(wxPaintEvent&) {
+  wxBufferedPaintDC dc(this);
+  dc.SetBackground(wxBrush(GetBackgroundColour()));
+  dc.Clear();
+  DrawField(dc);
+}
+
+// The buffered paint covers the whole window, so clearing it first would only flicker.
+void DotMatrixPanel::OnEraseBackground(wxEraseEvent&) {}
+
+void DotMatrixPanel::OnScrollTimer(wxTimerEvent&) {
+  if (m_content.OnScrollTimer()) Refresh(true);
+}

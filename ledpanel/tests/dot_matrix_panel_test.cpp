@@ -1,0 +1,251 @@
+#include "ledpanel/dot_matrix_panel.h"
+
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+
+#include "ledpanel/tests/xvfb_toolkit.h"
+
+namespace {
+
+ledpanel_testing::XvfbToolkit* g_toolkit = nullptr;
+
+void FailOnToolkitAssert(const wxString& file, int line, const wxString&, const wxString& cond,
+                         const wxString& msg) {
+  ADD_FAILURE_AT(file.utf8_string().c_str(), line)
+      << cond.utf8_string() << " " << msg.utf8_string();
+}
+
+class ToolkitEnvironment : public testing::Environment {
+ public:
+  void SetUp() override {
+    m_toolkit = std::make_unique<ledpanel_testing::XvfbToolkit>();
+    if (m_toolkit->Start()) {
+      wxSetAssertHandler(FailOnToolkitAssert);
+      g_toolkit = m_toolkit.get();
+    }
+  }
+  void TearDown() override {
+    g_toolkit = nullptr;
+    m_toolkit.reset();
+  }
+  const std::string& Problem() const { return m_toolkit->Problem(); }
+
+ private:
+  std::unique_ptr<ledpanel_testing::XvfbToolkit> m_toolkit;
+};
+
+auto* const g_environment =
+    static_cast<ToolkitEnvironment*>(testing::AddGlobalTestEnvironment(new ToolkitEnvironment));
+
+struct Colour {
+  int red;
+  int green;
+  int blue;
+  friend bool operator==(const Colour&, const Colour&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const Colour& c) {
+    return out << "(" << c.red << ", " << c.green << ", " << c.blue << ")";
+  }
+};
+constexpr Colour Black{0, 0, 0};
+
+class DotMatrixPanelTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!g_toolkit) GTEST_SKIP() << "no display: " << g_environment->Problem();
+    frame = new wxFrame(nullptr, wxID_ANY, "LED test");  // destroyed in TearDown
+  }
+  void TearDown() override {
+    if (frame) frame->Destroy();
+  }
+
+  DotMatrixPanel* MakePanel(wxSize pointsize, wxSize fieldsize, int padding) {
+    return new DotMatrixPanel(frame, wxID_ANY, pointsize, fieldsize,
+                              padding);  // owned by the frame
+  }
+
+  /// A field of 2 x 7 LEDs of 12 pixels whose only lit cell is (0, 6): the dot of a full stop.
+  DotMatrixPanel* MakeDotPanel() {
+    DotMatrixPanel* panel = MakePanel({12, 12}, {2, 7}, 0);
+    panel->SetTextPaddingLeft(0);
+    panel->SetText(".");
+    return panel;
+  }
+
+  static wxImage Draw(DotMatrixPanel& panel) {
+    wxBitmap bitmap(panel.GetSize());
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxBLACK_BRUSH);
+    dc.Clear();
+    panel.DrawField(dc);
+    dc.SelectObject(wxNullBitmap);
+    return bitmap.ConvertToImage();
+  }
+
+  static Colour PixelAt(const wxImage& image, int x, int y) {
+    return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
+  }
+
+  /// A pixel inside a 12-pixel LED, away from its outline and its highlight.
+  static Colour LedInterior(const wxImage& image, int column, int row) {
+    return PixelAt(image, 12 * column + 8, 12 * row + 8);
+  }
+
+  /// Sends the panel what its scroll timer sends when it fires.
+  static void FireScrollTimer(DotMatrixPanel& panel) {
+    wxTimer timer(&panel, ScrollTimerId);
+    wxTimerEvent event(timer);
+    panel.GetEventHandler()->ProcessEvent(event);
+  }
+
+  wxFrame* frame = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DotMatrixPanelTest, takes_the_size_its_field_needs) {
+  struct Case {
+    wxSize pointsize;
+    wxSize fieldsize;
+    int padding;
+    wxSize expected;
+  };
+  const Case cases[] = {
+      {{3, 3}, {110, 9}, 0, {330, 27}},
+      {{3, 3}, {110, 9}, 1, {441, 37}},
+      {{4, 2}, {56, 9}, 0, {224, 18}},
+  };
+  for (const Case& c : cases) {
+    DotMatrixPanel* panel = MakePanel(c.pointsize, c.fieldsize, c.padding);
+    EXPECT_EQ(panel->GetSize(), c.expected);
+    EXPECT_EQ(panel->GetBestSize(), c.expected);
+    EXPECT_EQ(panel->GetFieldsize(), c.fieldsize);
+    EXPECT_EQ(panel->GetPointsize(), c.pointsize);
+    EXPECT_FALSE(panel->IsEnabled());
+  }
+}
+
+TEST_F(DotMatrixPanelTest, draws_each_led_on_its_grid_place) {
+  DotMatrixPanel* panel = MakePanel({3, 3}, {110, 9}, 1);
+  panel->ShowInactiveLEDs(false);
+  panel->SetTextPaddingLeft(2);
+  panel->SetScrollSpeed(120);
+  panel->SetScrollDirection(ScrollDirDown);
+  panel->SetText(".");
+  // The full stop's dot is the text's bottom row; two steps down bring it to field row 1.
+  FireScrollTimer(*panel);
+  FireScrollTimer(*panel);
+  ASSERT_EQ(panel->GetField().GetCell(2, 1), 1);
+
+  const wxImage image = Draw(*panel);
+  int left = image.GetWidth(), top = image.GetHeight(), right = -1, bottom = -1;
+  for (int y = 0; y < image.GetHeight(); ++y)
+    for (int x = 0; x < image.GetWidth(); ++x)
+      if (PixelAt(image, x, y) != Black) {
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+      }
+  EXPECT_EQ(left, 9);
+  EXPECT_EQ(top, 5);
+  EXPECT_LE(right, 11);
+  EXPECT_LE(bottom, 7);
+}
+
+TEST_F(DotMatrixPanelTest, lit_and_unlit_leds_carry_the_shades_of_their_colour) {
+  struct Case {
+    int number;
+    Colour bright;
+    Colour dark;
+  };
+  const Case cases[] = {
+      {1, {255, 0, 0}, {64, 0, 0}},       {2, {0, 255, 0}, {0, 64, 0}},
+      {3, {0, 0, 255}, {0, 0, 64}},       {4, {255, 255, 0}, {64, 64, 0}},
+      {5, {255, 0, 255}, {64, 0, 64}},    {6, {0, 255, 255}, {0, 64, 64}},
+      {7, {128, 128, 128}, {32, 32, 32}},
+  };
+  DotMatrixPanel* panel = MakeDotPanel();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    panel->SetLEDColour(c.number);
+    const wxColour colour = panel->GetLEDColour();
+    EXPECT_EQ((Colour{colour.Red(), colour.Green(), colour.Blue()}), c.bright);
+    const wxImage image = Draw(*panel);
+    EXPECT_EQ(LedInterior(image, 0, 6), c.bright);
+    EXPECT_EQ(LedInterior(image, 1, 6), c.dark);
+    EXPECT_EQ(LedInterior(image, 1, 0), c.dark);
+  }
+}
+
+TEST_F(DotMatrixPanelTest, a_new_panel_shows_dark_red_leds_outlined_on_black) {
+  DotMatrixPanel* panel = MakePanel({12, 12}, {2, 2}, 0);
+  const wxImage image = Draw(*panel);
+  EXPECT_EQ(LedInterior(image, 1, 1), (Colour{64, 0, 0}));
+  const Colour outline = PixelAt(image, 6, 0);  // anti-aliased, so close to the medium shade
+  EXPECT_NEAR(outline.red, 128, 8);
+  EXPECT_EQ(outline.green + outline.blue, 0);
+  EXPECT_EQ(PixelAt(image, 0, 0), Black);
+
+  panel->ShowInactiveLEDs(false);
+  const wxImage hidden = Draw(*panel);
+  for (int y = 0; y < hidden.GetHeight(); ++y)
+    for (int x = 0; x < hidden.GetWidth(); ++x)
+      ASSERT_EQ(PixelAt(hidden, x, y), Black) << x << ", " << y;
+}
+
+TEST_F(DotMatrixPanelTest, inverted_fields_swap_lit_and_unlit_leds) {
+  DotMatrixPanel* panel = MakeDotPanel();
+  panel->ShowInverted(true);
+  wxImage image = Draw(*panel);
+  EXPECT_EQ(LedInterior(image, 0, 6), (Colour{64, 0, 0}));
+  EXPECT_EQ(LedInterior(image, 1, 6), (Colour{255, 0, 0}));
+
+  panel->ShowInactiveLEDs(false);
+  image = Draw(*panel);
+  EXPECT_EQ(LedInterior(image, 0, 6), Black);
+  EXPECT_EQ(PixelAt(image, 6, 78), Black);  // the whole gap, outline included
+  EXPECT_EQ(LedInterior(image, 1, 6), (Colour{255, 0, 0}));
+}
+
+TEST_F(DotMatrixPanelTest, colour_numbers_outside_one_to_seven_change_nothing) {
+  DotMatrixPanel unmade;
+  EXPECT_EQ(unmade.GetLEDColour(), wxColour(255, 0, 0));
+
+  DotMatrixPanel* panel = MakeDotPanel();
+  panel->SetLEDColour(7);
+  for (int number : {0, 8, -1}) panel->SetLEDColour(number);
+  EXPECT_EQ(panel->GetLEDColour(), wxColour(128, 128, 128));
+  EXPECT_EQ(LedInterior(Draw(*panel), 1, 6), (Colour{32, 32, 32}));
+}
+
+TEST_F(DotMatrixPanelTest, sizes_beyond_the_window_limit_fail_create_cleanly) {
+  for (const auto& [pointsize, padding] : {std::pair{wxSize(100000, 100000), 0},
+                                           {wxSize(3, 3), 1000},
+                                           {wxSize(-1, 3), 0},
+                                           {wxSize(3, 3), -2}}) {
+    SCOPED_TRACE(testing::Message()
+                 << pointsize.x << " x " << pointsize.y << " padding " << padding);
+    DotMatrixPanel panel;
+    EXPECT_FALSE(panel.Create(frame, wxID_ANY, pointsize, {110, 9}, padding));
+    EXPECT_EQ(panel.GetHandle(), nullptr);
+    EXPECT_EQ(panel.GetPointsize(), wxSize(0, 0));
+    panel.SetText("00:00");
+    panel.SetLEDColour(2);
+    EXPECT_EQ(panel.GetLEDColour(), wxColour(0, 255, 0));
+  }
+}
+
+TEST_F(DotMatrixPanelTest, a_point_size_of_zero_draws_nothing) {
+  DotMatrixPanel* panel = MakePanel({0, 0}, {110, 9}, 0);
+  panel->SetText("00:00");
+  wxBitmap bitmap(4, 4);
+  wxMemoryDC dc(bitmap);
+  panel->DrawField(dc);
+  EXPECT_EQ(panel->GetBestSize(), wxSize(0, 0));
+}
