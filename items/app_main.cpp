@@ -1,20 +1,36 @@
 #include <wx/image.h>
 #include <wx/init.h>
 
+#include <cstdlib>
+
+#include "items/alert_frames.h"
 #include "items/beep_sound.h"
 #include "items/item_tables.h"
 #include "items/loader.h"
 #include "items/my_app.h"
+#include "items/savers.h"
 #include "items/toolkit_log.h"
 #include "items/window_icon.h"
+#include "platform/alsa_sound.h"
+#include "platform/event_loop_tick_timer.h"
+#include "platform/power_control.h"
 #include "platform/program_folder.h"
+#include "platform/shell_opener.h"
 
 int App_Main() {
   Route_Toolkit_Messages_To_Stderr();
   platform::Enter_Program_Folder();
   Make_Item_Tables();
   Load_Items("/countdown");
+  // Only the program reaches the real desktop, timers and power control; tests keep the inert defaults.
+  platform::Set_Tick_Timer_Source(&platform::Event_Loop_Tick_Timers());
+  platform::Set_Shell_Opener(&platform::Desktop_Shell_Opener());
+  platform::Set_Power_Backend(&platform::Logind_Power_Backend());
+  std::atexit([] { Sync_Item_Files(); });  // every exit path saves first; this puts it on disk
   // Beep_Sound names "Beep.wav" in the working directory; it is looked up when played.
+  static platform::Alsa_Sound_Backend alsa_sound;
+  platform::Set_Sound_Backend(&alsa_sound);
+  Install_Alert_Frames();
 
   // The toolkit must be up before images and icons can be made.
   // The program takes no arguments; the toolkit sees only the program name.

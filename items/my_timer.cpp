@@ -1,3 +1,5 @@
 #include "items/my_timer.h"
 
-void MyTimer::Notify() {}
+#include "items/schedule.h"
+
+void MyTimer::Notify() { Run_Clock_Tick(); }

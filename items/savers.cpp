@@ -1,7 +1,100 @@
 #include "items/savers.h"
 
-int Save_Countdowns() { return 0; }
-int Save_Notifications() { return 0; }
-int Save_Countups() { return 0; }
-int Save_Stopwatches() { return 0; }
-int Save_Stopwatches_down() { return 0; }
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+#include "items/item_frames.h"
+#include "items/item_tables.h"
+#include "items/record_lines.h"
+#include "platform/file_store.h"
+
+namespace {
+
+constexpr const char* ITEM_FOLDER = "countdown";
+
+/// The file's bytes, made in memory so the file itself is written in one step.
+template <class Record, size_t Lines>
+std::optional<std::string> File_Bytes(const Record& record,
+                                      const std::array<Line_Field<Record>, Lines>& layout) {
+  char* buffer = nullptr;
+  size_t size = 0;
+  std::FILE* stream = open_memstream(&buffer, &size);
+  if (!stream) return std::nullopt;
+  const bool written = Write_Fields(stream, record, layout);
+  const bool closed = std::fclose(stream) == 0;
+  const std::unique_ptr<char, decltype(&std::free)> owned(buffer, std::free);
+  if (!written || !closed) return std::nullopt;
+  return std::string(buffer, size);
+}
+
+template <class Record, size_t Lines>
+void Save_Item(int index, const char* tag, const Record& record,
+               const std::array<Line_Field<Record>, Lines>& layout) {
+  const std::string path = std::string(ITEM_FOLDER) + "/" + std::to_string(index) + "." + tag;
+  const std::optional<std::string> bytes = File_Bytes(record, layout);
+  if (!bytes || !platform::Current_File_Store().Replace(path, *bytes))
+    std::fprintf(stderr, "Can't save '%s'\n", path.c_str());
+}
+
+/// A hidden item is written hidden, even when it was on top.
+template <class Record>
+void Set_Layer_Line(Record& item) {
+  item.window_l = item.YAOTV;
+  if (item.hide == 1) item.window_l = LAYER_HIDDEN;
+}
+
+/// The read-back, layer and writing steps every displayed kind shares.
+template <class Record, size_t Lines, class Read_Back>
+void Save_Displayed(Item_Table<Record>& table, int count, const char* tag,
+                    const std::array<Line_Field<Record>, Lines>& layout, Read_Back read_back) {
+  for (int i = 0; i < count; ++i) {
+    Record& item = *table[static_cast<size_t>(i)];
+    if (item.the_window) read_back(item);
+    Set_Layer_Line(item);
+    Save_Item(i, tag, item, layout);
+  }
+}
+
+}  // namespace
+
+int Save_Countdowns() {
+  for (int i = 0; i < Countdown_Count; ++i) {
+    Countdown_type& item = *Countdowns[static_cast<size_t>(i)];
+    if (item.the_window) Frames_Of_Items().update_cdw_xy(item);
+    Set_Layer_Line(item);
+    if (item.remind == STATE_DONE) item.remind = REMIND_ARMED;
+    // A snooze alert open now is written as an armed snooze; the record keeps its code.
+    Countdown_type written = item;
+    if (written.snooze == STATE_SHOWN) written.snooze = SNOOZE_ARMED;
+    Save_Item(i, "cdw", written, Countdown_Layout);
+  }
+  return 0;
+}
+
+int Save_Notifications() {
+  for (int i = 0; i < Notification_Count; ++i)
+    Save_Item(i, "nof", *Notifications[static_cast<size_t>(i)], Notification_Layout);
+  return 0;
+}
+
+int Save_Countups() {
+  Save_Displayed(Countups, Countup_Count, "ups", Countup_Layout,
+                 [](Countup_type& item) { Frames_Of_Items().update_ups_xy(item); });
+  return 0;
+}
+
+int Save_Stopwatches() {
+  Save_Displayed(Stopwatches, Stopwatch_Count, "spw", Stopwatch_Layout,
+                 [](Stopwatch_type& item) { Frames_Of_Items().update_spw_xy(item); });
+  return 0;
+}
+
+int Save_Stopwatches_down() {
+  Save_Displayed(Stopwatches_down, Stopwatch_down_Count, "sdw", Stopwatch_down_Layout,
+                 [](Stopwatch_down_type& item) { Frames_Of_Items().update_sdw_xy(item); });
+  return 0;
+}
+
+void Sync_Item_Files() { platform::Current_File_Store().Sync(ITEM_FOLDER); }

@@ -15,3 +15,6 @@ void Stop_spw(Stopwatch_type& stopwatch);
 void Stop_sdw(Stopwatch_down_type& timer);
 void Reset_spw(Stopwatch_type& stopwatch);
 void Reset_sdw(Stopwatch_down_type& timer);
+
+/// A count of tenths as HH:MM:SS.t; hours of 100 or more in full.
+std::string Stopwatch_Text(long long tenths);

@@ -1,5 +1,3 @@
-#include "platform/event_loop_tick_timer.h"
-
 #include <sys/timerfd.h>
 #include <unistd.h>
 #include <wx/evtloop.h>
@@ -7,6 +5,8 @@
 
 #include <cstdint>
 #include <ctime>
+
+#include "platform/event_loop_tick_timer.h"
 
 namespace platform {
 namespace {

@@ -4,7 +4,9 @@ namespace platform {
 
 class Manual_Tick_Timers::Timer final : public TickTimer {
  public:
-  explicit Timer(Manual_Tick_Timers& source) : m_source(&source) { m_source->m_running.insert(this); }
+  explicit Timer(Manual_Tick_Timers& source) : m_source(&source) {
+    m_source->m_running.insert(this);
+  }
   ~Timer() override {
     if (m_source) m_source->m_running.erase(this);
   }

@@ -8,8 +8,8 @@ packages=(
   libwxgtk3.2-dev libfreetype-dev libpng-dev zlib1g-dev libasound2-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-liberation2
-  xvfb openbox trayer xdotool x11-utils faketime
+  fonts-liberation2 fonts-dejavu-core
+  xvfb openbox trayer xdotool x11-utils faketime xcompmgr imagemagick
 )
 
 missing=()

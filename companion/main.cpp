@@ -1,0 +1,3 @@
+#include "companion/glyphpress_main.h"
+
+int main() { return Glyphpress_Main(); }

@@ -1,0 +1,54 @@
+#include "companion/title_render.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "companion/image_loading.h"
+#include "companion/png_writer.h"
+#include "items/item_records.h"
+
+namespace {
+
+constexpr Colour White{255, 255, 255};
+
+std::uint8_t Channel(int value) { return static_cast<std::uint8_t>(std::clamp(value, 0, 255)); }
+
+}  // namespace
+
+int Draw_Text_Centered(Title_Context& context, double x, double y, std::string_view text, bool centre_x,
+                       bool centre_y) {
+  const double left = centre_x ? x - static_cast<double>(context.font.Text_Width(text)) / 2 : x;
+  const double top = centre_y ? y - context.font.Text_Height() / 2.0 : y;
+  // The conversion truncates toward zero: a left edge of -12.5 becomes -12.
+  context.font.Draw(context.surface, static_cast<std::int64_t>(left), static_cast<std::int64_t>(top), text);
+  return 1;
+}
+
+void Show_Test_Title(Title_Context& context) {
+  context.surface.Clear();
+  context.surface.Set_Colour(White);
+  Draw_Text_Centered(context, 144, 8, "Test Title", true, false);
+  context.presenter.Present(context.surface);
+}
+
+std::string Title_Image_Path(const std::string& program_folder, int kind, int index) {
+  return program_folder + "/countdown/title/" + std::to_string(kind) + "/" + std::to_string(index) + ".png";
+}
+
+void Render_Title_Image(Title_Context& context, std::string_view text, int kind, int index,
+                        const Title_Style& style) {
+  if (style.skin != SKIN_PICTURE) return;
+  Surface& surface = context.surface;
+  surface.Set_Colour(White);
+  surface.Clear();
+  const bool stopwatch_kind = kind == KIND_STOPWATCH || kind == KIND_TIMER;
+  const auto picture = Load_Image(context.program_folder + "/countdown/style/" + style.folder + "/" +
+                                  (stopwatch_kind ? "spw_" : "") + style.picture);
+  if (!picture) return;
+  surface.Draw_Image(*picture);
+  surface.Set_Colour({Channel(style.red), Channel(style.green), Channel(style.blue)});
+  Draw_Text_Centered(context, style.centre_x, style.top, text, true, false);
+  context.presenter.Present(surface);
+  // A missing title folder means no image, silently.
+  Save_Png(Title_Image_Path(context.program_folder, kind, index), surface.Pixels());
+}

@@ -1,0 +1,225 @@
+#include "items/alert_frames.h"
+
+#include <wx/button.h>
+
+#include "items/alert_buttons.h"
+#include "items/alert_requests.h"
+#include "items/alert_styles.h"
+#include "items/toolkit_text.h"
+#include "items/window_icon.h"
+
+static_assert(Alert_Style_Default_Frame == wxDEFAULT_FRAME_STYLE);
+
+namespace {
+
+// The toolkit asserts on window ids of 32767 and more, so the buttons' fixed ids
+// 100005 and 100004 keep their last digits below that limit.
+constexpr wxWindowID Finish_Id = 6005;
+constexpr wxWindowID Snooze_Id = 6004;
+constexpr wxWindowID Ok_Id = 0;
+
+void Take_Window_Icon(wxFrame& frame) {
+  if (Window_Icon.IsOk()) frame.SetIcon(Window_Icon);
+}
+
+// Only the buttons may close a frame that has no close box.
+void Refuse_Close_Without_Box(wxFrame& frame) {
+  frame.Bind(wxEVT_CLOSE_WINDOW, [&frame](wxCloseEvent& event) {
+    if (!frame.HasFlag(wxCLOSE_BOX) && event.CanVeto())
+      event.Veto();
+    else
+      event.Skip();
+  });
+}
+
+wxPanel* Make_Panel(wxFrame& frame) {
+  return new wxPanel(&frame, 0, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+}
+
+wxStaticText* Make_Text(wxPanel* panel, const wxString& text, int x) {
+  return new wxStaticText(panel, wxID_ANY, text, wxPoint(x, 20));
+}
+
+void Make_Button(wxPanel* panel, wxWindowID id, const wxString& label, int x) {
+  new wxButton(panel, id, label, wxPoint(x, 55));
+}
+
+}  // namespace
+
+// --- Simple_Message ---
+
+Simple_Message::Simple_Message(wxWindow* parent, wxWindowID id, const wxString& title,
+                               const wxPoint& pos, const wxSize& size, long style)
+    : wxFrame(parent, id, title, pos, size, style) {
+  OnInit();
+}
+
+void Simple_Message::OnInit() {
+  Take_Window_Icon(*this);
+  Refuse_Close_Without_Box(*this);
+}
+
+void Simple_Message::Init(const wxString& text) {
+  Centre(wxBOTH);
+  panel = Make_Panel(*this);
+  m_text = Make_Text(panel, text, 20);
+  Make_Button(panel, Ok_Id, "Ok", 112);
+  Bind(wxEVT_BUTTON, &Simple_Message::onOKclick, this);
+}
+
+void Simple_Message::onOKclick(wxCommandEvent&) { Close(true); }
+
+// --- Snooze_Message ---
+
+Snooze_Message::Snooze_Message(wxWindow* parent, wxWindowID id, const wxString& title,
+                               const wxPoint& pos, const wxSize& size, long style)
+    : wxFrame(parent, id, title, pos, size, style) {
+  OnInit();
+}
+
+void Snooze_Message::OnInit() {
+  Take_Window_Icon(*this);
+  Refuse_Close_Without_Box(*this);
+}
+
+void Snooze_Message::Init(const wxString& text, int owner, int index) {
+  Centre(wxBOTH);
+  panel = Make_Panel(*this);
+  m_text = Make_Text(panel, text, 60);
+  Make_Button(panel, Finish_Id, "Finish", 70);
+  Make_Button(panel, Snooze_Id, "Snooze", 155);
+  Bind(wxEVT_BUTTON, &Snooze_Message::onOKclick, this, Finish_Id);
+  Bind(wxEVT_BUTTON, &Snooze_Message::onSnoozeclick, this, Snooze_Id);
+  which_homestar = owner;
+  which_number = index;
+}
+
+void Snooze_Message::onOKclick(wxCommandEvent&) {
+  Close(true);
+  Press_Finish(which_homestar, which_number);
+}
+
+void Snooze_Message::onSnoozeclick(wxCommandEvent&) {
+  Close(true);
+  Press_Snooze_Again(which_homestar, which_number);
+}
+
+// --- Finished_Message ---
+
+Finished_Message::Finished_Message(wxWindow* parent, wxWindowID id, const wxString& title,
+                                   const wxPoint& pos, const wxSize& size, long style)
+    : wxFrame(parent, id, title, pos, size, style) {
+  OnInit();
+}
+
+void Finished_Message::OnInit() {
+  Take_Window_Icon(*this);
+  Refuse_Close_Without_Box(*this);
+}
+
+void Finished_Message::Init(const wxString& text, int owner, int index) {
+  Centre(wxBOTH);
+  panel = Make_Panel(*this);
+  m_text = Make_Text(panel, text, 60);
+  Make_Button(panel, Finish_Id, "Finish", 70);
+  Make_Button(panel, Snooze_Id, "Snooze", 155);
+  Bind(wxEVT_BUTTON, &Finished_Message::onOKclick, this, Finish_Id);
+  Bind(wxEVT_BUTTON, &Finished_Message::onSnoozeclick, this, Snooze_Id);
+  which_homestar = owner;
+  which_number = index;
+}
+
+void Finished_Message::onOKclick(wxCommandEvent&) {
+  Close(true);
+  Press_Finish(which_homestar, which_number);
+}
+
+void Finished_Message::onSnoozeclick(wxCommandEvent&) {
+  Close(true);
+  Press_Snooze_At_Finish(which_homestar, which_number);
+}
+
+// --- Finished_Message_Single ---
+
+Finished_Message_Single::Finished_Message_Single(wxWindow* parent, wxWindowID id,
+                                                 const wxString& title, const wxPoint& pos,
+                                                 const wxSize& size, long style)
+    : wxFrame(parent, id, title, pos, size, style) {
+  OnInit();
+}
+
+void Finished_Message_Single::OnInit() {
+  Take_Window_Icon(*this);
+  Refuse_Close_Without_Box(*this);
+}
+
+void Finished_Message_Single::Init(const wxString& text, int owner, int index) {
+  panel = Make_Panel(*this);
+  Centre(wxBOTH);
+  m_text = Make_Text(panel, text, 60);
+  Make_Button(panel, Finish_Id, "Finish", 112);
+  Bind(wxEVT_BUTTON, &Finished_Message_Single::onOKclick, this, Finish_Id);
+  which_homestar = owner;
+  which_number = index;
+}
+
+void Finished_Message_Single::onOKclick(wxCommandEvent&) {
+  Close(true);
+  Press_Finish(which_homestar, which_number);
+}
+
+// --- the opener ---
+
+namespace {
+
+template <class Frame>
+Frame* Make_Frame(const Alert_Request& request) {
+  // A top-level frame: the toolkit owns it and destroys it when it closes.
+  return new Frame(nullptr, wxID_ANY, To_Toolkit_Text(request.title), wxDefaultPosition,
+                   wxSize(300, 150), request.style);
+}
+
+template <class Frame>
+void Present(Frame* frame) {
+  frame->Centre(wxBOTH);
+  frame->Show();
+}
+
+class Toolkit_Alert_Opener final : public Alert_Opener {
+ public:
+  void Open(const Alert_Request& request) override {
+    const wxString text = To_Toolkit_Text(request.text);
+    switch (request.kind) {
+      case Alert_Kind::Simple_Message: {
+        auto* frame = Make_Frame<Simple_Message>(request);
+        frame->Init(text);
+        Present(frame);
+        break;
+      }
+      case Alert_Kind::Finished_Message: {
+        auto* frame = Make_Frame<Finished_Message>(request);
+        frame->Init(text, request.which_homestar, request.which_number);
+        Present(frame);
+        break;
+      }
+      case Alert_Kind::Finished_Message_Single: {
+        auto* frame = Make_Frame<Finished_Message_Single>(request);
+        frame->Init(text, request.which_homestar, request.which_number);
+        Present(frame);
+        break;
+      }
+      case Alert_Kind::Snooze_Message: {
+        auto* frame = Make_Frame<Snooze_Message>(request);
+        frame->Init(text, request.which_homestar, request.which_number);
+        Present(frame);
+        break;
+      }
+    }
+  }
+};
+
+Toolkit_Alert_Opener Frames_Opener;
+
+}  // namespace
+
+void Install_Alert_Frames() { Set_Alert_Opener(&Frames_Opener); }

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+#include "items/date_time.h"
+#include "items/time_left.h"
+#include "items/tests/fixed_clock.h"
+
+namespace {
+
+using testing_support::At;
+using testing_support::Fixed_Clock;
+
+// Targets and starts written with the month 1 to 12, as people read them.
+Time_Parts Point(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
+  return {year, month - 1, day, hour, minute, second};
+}
+
+struct Span_Case {
+  const char* what;
+  platform::Local_Time now;
+  Time_Parts point;
+  Time_Parts expected;
+};
+
+TEST(time_left, borrows_part_by_part_as_the_display_shows_it) {
+  const Span_Case cases[] = {
+      {"february 2010 has 28 days", At(2010, 2, 15, 10), Point(2010, 3, 1, 10), {0, 0, 14, 0, 0, 0}},
+      {"february 2012 has 29 days", At(2012, 2, 15, 10), Point(2012, 3, 1, 10), {0, 0, 15, 0, 0, 0}},
+      {"the borrowed month is now's month", At(2010, 3, 15, 12), Point(2010, 4, 15, 11),
+       {0, 0, 30, 23, 0, 0}},
+      {"one second over the new year", At(2010, 12, 31, 23, 59, 59), Point(2011, 1, 1),
+       {0, 0, 0, 0, 0, 1}},
+      {"years and months", At(2010, 5, 20, 8, 30), Point(2012, 7, 21, 9, 45, 5), {2, 2, 1, 1, 15, 5}},
+      {"target is now", At(2010, 6, 1, 12), Point(2010, 6, 1, 12), {}},
+      {"target one second ago", At(2010, 6, 1, 12, 0, 1), Point(2010, 6, 1, 12), {}},
+      {"target years ago", At(2010, 6, 1), Point(2001, 9, 9), {}},
+      // Parts that are no calendar date still count down as plain numbers.
+      {"day 31 of April", At(2010, 4, 30, 12), Point(2010, 4, 31), {0, 0, 0, 12, 0, 0}},
+      {"hour 24", At(2010, 1, 10, 23), Point(2010, 1, 10, 24), {0, 0, 0, 1, 0, 0}},
+      {"negative minutes", At(2010, 1, 10, 11), Point(2010, 1, 10, 12, -30), {0, 0, 0, 0, 30, 0}},
+      {"month 12 is after December", At(2010, 12, 20), {2010, 12, 20, 0, 0, 0}, {0, 1, 0, 0, 0, 0}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Time_Left(c.point, c.now), c.expected) << c.what;
+}
+
+TEST(time_left, is_zero_exactly_when_a_valid_target_is_reached) {
+  // Against a reference that counts seconds: every target in a window around
+  // awkward moments (month ends, leap day, new year).
+  const platform::Local_Time moments[] = {At(2012, 2, 29, 23, 59, 58), At(2010, 12, 31, 23, 59, 59),
+                                          At(2011, 3, 1, 0, 0, 0), At(2010, 4, 30, 12, 0, 0)};
+  for (const auto& now : moments) {
+    const long long present = Calendar_Seconds(Point_Of(now));
+    for (long long offset = -200000; offset <= 200000; offset += 997) {
+      const Time_Parts target = From_Calendar_Seconds(present + offset);
+      EXPECT_EQ(Is_Zero(Time_Left(target, now)), offset <= 0) << offset;
+    }
+  }
+}
+
+TEST(time_elapsed, borrows_the_month_before_now) {
+  const Span_Case cases[] = {
+      {"plain", At(2010, 3, 15, 12, 30, 15), Point(2010, 1, 1), {0, 2, 14, 12, 30, 15}},
+      {"over february 2010", At(2010, 3, 10), Point(2010, 1, 20), {0, 1, 18, 0, 0, 0}},
+      {"over february 2012", At(2012, 3, 10), Point(2012, 1, 20), {0, 1, 19, 0, 0, 0}},
+      {"over the new year", At(2011, 1, 10), Point(2010, 12, 20), {0, 0, 21, 0, 0, 0}},
+      {"borrowing down from seconds", At(2010, 6, 1, 0, 0, 0), Point(2009, 6, 1, 0, 0, 1),
+       {0, 11, 30, 23, 59, 59}},
+      {"a start in the future", At(2010, 6, 1), Point(2012, 6, 1), {-2, 0, 0, 0, 0, 0}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Time_Elapsed(c.point, c.now), c.expected) << c.what;
+}
+
+TEST(time_left, each_calculation_reads_the_clock_once) {
+  // A clock that moves on by a second at every reading, from just before midnight
+  // of the new year: reading it per part would mix two years.
+  class Ticking_Clock final : public platform::Clock {
+   public:
+    platform::Local_Time Now() const override {
+      const long long base = Calendar_Seconds(Point_Of(At(2010, 12, 31, 23, 59, 59)));
+      const Time_Parts t = From_Calendar_Seconds(base + readings++);
+      return {t.y, t.m + 1, t.d, t.h, t.mins, t.s};
+    }
+    mutable int readings = 0;
+  } clock;
+  platform::Set_Clock(&clock);
+  Countdown_type countdown;
+  countdown.y = 2011;
+  countdown.s = 5;
+  countdown.d = 1;
+  Calc_cdw_Remaining(countdown);
+  platform::Set_Clock(nullptr);
+  EXPECT_EQ(clock.readings, 1);
+  EXPECT_EQ(Time_Left_Of(countdown), (Time_Parts{0, 0, 0, 0, 0, 6}));
+}
+
+TEST(day_number, counts_days_from_1900) {
+  EXPECT_EQ(Day_Number("00 Jan 1900"), 0);
+  EXPECT_EQ(Day_Number("01 Jan 1900"), 1);
+  EXPECT_EQ(Day_Number("31 DEC 1900"), 365);
+  EXPECT_EQ(Day_Number("01 Jan 1901"), 366);
+  EXPECT_EQ(Day_Number("01 Xyz 1901"), 366) << "an unknown month counts as January";
+  EXPECT_EQ(Days_Between("00 Jan 2000", "31 DEC 2000", 1), 366);
+  EXPECT_EQ(Days_Between("00 Jan 2100", "31 DEC 2100", 1), 365);
+  EXPECT_EQ(Days_Between("01 Jan 1901", "00 Jan 1900", 0), -366);
+  EXPECT_EQ(Days_Between("01 Jan 1901", "00 Jan 1900", 1), 366);
+}
+
+TEST(day_number, today_is_named_in_english_whatever_the_locale) {
+  Fixed_Clock clock(At(2010, 3, 15, 9));
+  EXPECT_EQ(Date_Text(clock.now), "15 Mar 2010");
+  if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8"))
+    GTEST_SKIP() << "no German or French locale is installed";
+  EXPECT_EQ(Day_Number(""), Day_Number("15 Mar 2010"));
+  EXPECT_EQ(Now_Month(), 3);
+  std::setlocale(LC_ALL, "C");
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#pragma once
+
+// Recording stand-ins for the seams the timing, saver and finish-action code reaches:
+// frames, alerts, sound, the shell opener, power control and the file store. They
+// note what happened into one shared log, so a test can check the order too.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "items/alert_requests.h"
+#include "items/item_frames.h"
+#include "platform/file_store.h"
+#include "platform/power_control.h"
+#include "platform/shell_opener.h"
+#include "platform/sound.h"
+
+namespace recorders {
+
+using Log = std::vector<std::string>;
+
+/// The records only look at whether a holder is there; the frames seam does the rest.
+template <class Holder>
+std::shared_ptr<Holder> Stand_In_Holder() {
+  static char place;
+  return std::shared_ptr<Holder>(std::shared_ptr<Holder>(), reinterpret_cast<Holder*>(&place));
+}
+
+struct Digits {
+  int hours, mins, seconds, tenths;
+  bool operator==(const Digits&) const = default;
+};
+
+class Frames final : public Item_Frames {
+ public:
+  std::vector<std::string> spw_texts, sdw_texts;
+  std::vector<Digits> sdw_digits;
+  int x = 0, y = 0;  ///< the position every read-back reports
+
+  void Show_spw_Time(Stopwatch_type&, const std::string& text) override {
+    spw_texts.push_back(text);
+  }
+  void Show_sdw_Time(Stopwatch_down_type&, const std::string& text) override {
+    sdw_texts.push_back(text);
+  }
+  void Show_sdw_Digits(Stopwatch_down_type&, int hours, int mins, int seconds,
+                       int tenths) override {
+    sdw_digits.push_back({hours, mins, seconds, tenths});
+  }
+  void update_cdw_xy(Countdown_type& item) override { Place(item); }
+  void update_ups_xy(Countup_type& item) override { Place(item); }
+  void update_spw_xy(Stopwatch_type& item) override { Place(item); }
+  void update_sdw_xy(Stopwatch_down_type& item) override { Place(item); }
+
+ private:
+  template <class Item>
+  void Place(Item& item) {
+    item.window_x = x;
+    item.window_y = y;
+  }
+};
+
+class Alerts final : public Alert_Opener {
+ public:
+  explicit Alerts(Log& log) : m_log(log) {}
+  std::vector<Alert_Request> opened;
+  void Open(const Alert_Request& request) override {
+    opened.push_back(request);
+    m_log.push_back("alert " + request.title);
+  }
+
+ private:
+  Log& m_log;
+};
+
+class Sound final : public platform::Sound_Backend {
+ public:
+  explicit Sound(Log& log) : m_log(log) {}
+  void Play_Async(const std::string& path) override { m_log.push_back("play " + path); }
+
+ private:
+  Log& m_log;
+};
+
+class Opener final : public platform::Shell_Opener {
+ public:
+  explicit Opener(Log& log) : m_log(log) {}
+  void Open(const std::string& target) override { m_log.push_back("open " + target); }
+
+ private:
+  Log& m_log;
+};
+
+class Power final : public platform::Power_Backend {
+ public:
+  explicit Power(Log& log) : m_log(log) {}
+  bool permitted = true;
+  bool May_Shut_Down() override { return permitted; }
+  void Shut_Down(platform::Power_Action action, bool forced) override {
+    m_log.push_back(std::string(action == platform::Power_Action::Reboot ? "reboot" : "power off") +
+                    (forced ? " forced" : ""));
+  }
+
+ private:
+  Log& m_log;
+};
+
+/// Writes to the disk as the program does and notes every write and sync.
+class Store final : public platform::File_Store {
+ public:
+  explicit Store(Log& log) : m_log(log) {}
+  bool Replace(const std::string& path, const std::string& bytes) override {
+    const bool replaced = platform::Disk_File_Store().Replace(path, bytes);
+    m_log.push_back("write " + path);
+    return replaced;
+  }
+  void Sync(const std::string& folder) override {
+    platform::Disk_File_Store().Sync(folder);
+    m_log.push_back("sync " + folder);
+  }
+
+ private:
+  Log& m_log;
+};
+
+/// Installs every recorder for one test and takes them out again.
+class All {
+ public:
+  All() {
+    Set_Item_Frames(&frames);
+    Set_Alert_Opener(&alerts);
+    platform::Set_Sound_Backend(&sound);
+    platform::Set_Shell_Opener(&opener);
+    platform::Set_Power_Backend(&power);
+    platform::Set_File_Store(&store);
+  }
+  ~All() {
+    Set_Item_Frames(nullptr);
+    Set_Alert_Opener(nullptr);
+    platform::Set_Sound_Backend(nullptr);
+    platform::Set_Shell_Opener(nullptr);
+    platform::Set_Power_Backend(nullptr);
+    platform::Set_File_Store(nullptr);
+  }
+  All(const All&) = delete;
+  All& operator=(const All&) = delete;
+
+  Log log;
+  Frames frames;
+  Alerts alerts{log};
+  Sound sound{log};
+  Opener opener{log};
+  Power power{log};
+  Store store{log};
+};
+
+}  // namespace recorders

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+/// Where the item files are written; tests put a failing or recording store here.
+class File_Store {
+ public:
+  virtual ~File_Store() = default;
+  /// Gives the file these bytes in one step: at every moment it holds either its old
+  /// or its new content. False, with the old file untouched, when it cannot be
+  /// written; a read-only file is never replaced.
+  virtual bool Replace(const std::string& path, const std::string& bytes) = 0;
+  /// Puts the files replaced in the folder, and the folder itself, on the disk.
+  virtual void Sync(const std::string& folder) = 0;
+};
+
+/// The store in use; the default is Disk_File_Store().
+File_Store& Current_File_Store();
+/// nullptr goes back to the default.
+void Set_File_Store(File_Store* store);
+
+/// Writes a temporary file beside the target and renames it over the target.
+File_Store& Disk_File_Store();
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/file_store.h"
+
+namespace platform {
+namespace {
+
+/// A path through a symbolic link names the file the link points to, so the link stays.
+std::string Resolved(const std::string& path) {
+  std::unique_ptr<char, decltype(&std::free)> real(realpath(path.c_str(), nullptr), std::free);
+  return real ? std::string(real.get()) : path;
+}
+
+std::string Folder_Of(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string Name_Of(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool Write_All(int fd, const std::string& bytes) {
+  size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t got = write(fd, bytes.data() + written, bytes.size() - written);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    written += static_cast<size_t>(got);
+  }
+  return true;
+}
+
+/// Opens a new file beside the target. Its extension "tmp" is no item tag, so one
+/// left behind by a crash is never loaded.
+int Create_Temporary(const std::string& target, std::string& temporary) {
+  static std::atomic<unsigned> serial{0};
+  const std::string stem =
+      Folder_Of(target) + "/." + Name_Of(target) + "." + std::to_string(getpid()) + "-";
+  for (;;) {
+    temporary = stem + std::to_string(serial++) + ".tmp";
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+}
+
+class Disk_Store final : public File_Store {
+ public:
+  bool Replace(const std::string& path, const std::string& bytes) override {
+    const std::string target = Resolved(path);
+    struct stat old {};
+    const bool exists = stat(target.c_str(), &old) == 0;
+    // Only the user makes an item read-only, and a rename would get past that (also
+    // for root, whom the permission bits do not stop): leave such a file alone.
+    if (exists &&
+        (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0))
+      return false;
+
+    std::string temporary;
+    const int fd = Create_Temporary(target, temporary);
+    if (fd < 0) return false;
+    bool written = Write_All(fd, bytes);
+    if (written && exists) written = fchmod(fd, old.st_mode & 07777) == 0;
+    written = (close(fd) == 0) && written;
+    if (written && rename(temporary.c_str(), target.c_str()) == 0) return true;
+    unlink(temporary.c_str());
+    return false;
+  }
+
+  void Sync(const std::string& folder) override {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    syncfs(fd);  // the replaced files' data, wherever their names now point
+    fsync(fd);   // and the renames themselves
+    close(fd);
+  }
+};
+
+Disk_Store Disk;
+File_Store* Installed = &Disk;
+
+}  // namespace
+
+File_Store& Current_File_Store() { return *Installed; }
+
+void Set_File_Store(File_Store* store) { Installed = store ? store : &Disk; }
+
+File_Store& Disk_File_Store() { return Disk; }
+
+}  // namespace platform

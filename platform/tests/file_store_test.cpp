@@ -1,0 +1,95 @@
+#include "platform/file_store.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using testing_support::Read_File;
+using testing_support::Temp_Folder;
+using testing_support::Write_File;
+
+platform::File_Store& Disk() { return platform::Disk_File_Store(); }
+
+/// The folder's entries other than the named ones: temporaries that were left behind.
+std::vector<std::string> Other_Entries(const std::filesystem::path& folder,
+                                       const std::string& kept) {
+  std::vector<std::string> others;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().filename() != kept) others.push_back(entry.path().filename().string());
+  return others;
+}
+
+mode_t Mode_Of(const std::string& path) {
+  struct stat info {};
+  stat(path.c_str(), &info);
+  return info.st_mode & 07777;
+}
+
+TEST(Disk_File_Store, creates_and_replaces_keeping_the_files_permissions) {
+  Temp_Folder folder;
+  const std::string path = folder / "0.cdw";
+  ASSERT_TRUE(Disk().Replace(path, "first\r\n"));
+  EXPECT_EQ(Read_File(path), "first\r\n");
+  chmod(path.c_str(), 0640);
+  ASSERT_TRUE(Disk().Replace(path, "second\r\n"));
+  EXPECT_EQ(Read_File(path), "second\r\n");
+  EXPECT_EQ(Mode_Of(path), 0640u);
+  EXPECT_TRUE(Other_Entries(folder.Path(), "0.cdw").empty());
+}
+
+TEST(Disk_File_Store, writes_through_a_link_and_keeps_the_link) {
+  Temp_Folder folder;
+  Write_File(folder / "real.cdw", "old");
+  std::filesystem::create_symlink(folder / "real.cdw", folder / "0.cdw");
+  ASSERT_TRUE(Disk().Replace(folder / "0.cdw", "new"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "0.cdw"));
+  EXPECT_EQ(Read_File(folder / "real.cdw"), "new");
+}
+
+TEST(Disk_File_Store, leaves_a_read_only_file_alone_also_for_root) {
+  Temp_Folder folder;
+  const std::string path = folder / "0.cdw";
+  Write_File(path, "kept");
+  chmod(path.c_str(), 0444);
+  EXPECT_FALSE(Disk().Replace(path, "lost"));
+  EXPECT_EQ(Read_File(path), "kept");
+  EXPECT_EQ(Mode_Of(path), 0444u);
+  EXPECT_TRUE(Other_Entries(folder.Path(), "0.cdw").empty());
+}
+
+TEST(Disk_File_Store, fails_without_its_folder_or_over_a_folder) {
+  Temp_Folder folder;
+  EXPECT_FALSE(Disk().Replace(folder / "countdown/0.cdw", "x"));
+  std::filesystem::create_directory(folder / "1.cdw");
+  EXPECT_FALSE(Disk().Replace(folder / "1.cdw", "x"));
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "1.cdw"));
+}
+
+// A small file-size limit stands in for a full disk: the write fails part-way.
+TEST(Disk_File_Store, a_write_that_runs_out_of_room_keeps_the_old_file_and_no_temporary) {
+  Temp_Folder folder;
+  const std::string path = folder / "0.cdw";
+  Write_File(path, "old content");
+  const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous{};
+  getrlimit(RLIMIT_FSIZE, &previous);
+  rlimit small = previous;
+  small.rlim_cur = 64;
+  setrlimit(RLIMIT_FSIZE, &small);
+  const bool replaced = Disk().Replace(path, std::string(1000, 'x'));
+  setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previous_handler);
+
+  EXPECT_FALSE(replaced);
+  EXPECT_EQ(Read_File(path), "old content");
+  EXPECT_TRUE(Other_Entries(folder.Path(), "0.cdw").empty());
+}
+
+}  // namespace

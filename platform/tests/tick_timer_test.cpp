@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+#include <wx/evtloop.h>
+#include <wx/init.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "platform/event_loop_tick_timer.h"
+#include "platform/manual_tick_timer.h"
+
+namespace {
+
+using platform::Manual_Tick_Timers;
+using platform::MAX_TICK_TIMERS;
+using platform::Start_Tick_Timer;
+
+class Tick_Timers : public testing::Test {
+ protected:
+  void SetUp() override { platform::Set_Tick_Timer_Source(&source); }
+  void TearDown() override { platform::Set_Tick_Timer_Source(nullptr); }
+  Manual_Tick_Timers source;
+};
+
+TEST_F(Tick_Timers, count_from_their_own_start_and_reading_does_not_reset) {
+  auto first = Start_Tick_Timer();
+  source.Advance(5);
+  auto second = Start_Tick_Timer();
+  source.Advance(3);
+  EXPECT_EQ(first->Count(), 8);
+  EXPECT_EQ(first->Count(), 8);
+  EXPECT_EQ(second->Count(), 3);
+}
+
+TEST_F(Tick_Timers, a_start_beyond_sixteen_gets_none_until_one_is_dropped) {
+  std::vector<std::unique_ptr<platform::TickTimer>> running;
+  for (int i = 0; i < MAX_TICK_TIMERS; ++i) running.push_back(Start_Tick_Timer());
+  for (const auto& timer : running) ASSERT_NE(timer, nullptr);
+  EXPECT_EQ(Start_Tick_Timer(), nullptr);
+  EXPECT_EQ(platform::Running_Tick_Timers(), MAX_TICK_TIMERS);
+
+  running.front().reset();
+  EXPECT_EQ(source.Running(), MAX_TICK_TIMERS - 1);
+  EXPECT_NE(Start_Tick_Timer(), nullptr);
+}
+
+TEST(Tick_Timer_Source, none_installed_gives_no_timer) {
+  platform::Set_Tick_Timer_Source(nullptr);
+  EXPECT_EQ(Start_Tick_Timer(), nullptr);
+  EXPECT_EQ(platform::Running_Tick_Timers(), 0);
+}
+
+// The one test that waits: the real timer's expiries build up while the loop is busy
+// and are all counted the next time the loop runs.
+TEST(Event_Loop_Tick_Timer, counts_only_in_the_loop_and_catches_up_after_a_busy_spell) {
+  wxInitializer toolkit;
+  ASSERT_TRUE(toolkit.IsOk());
+  wxConsoleEventLoop loop;  // no display needed: the console loop watches descriptors too
+  wxEventLoopActivator active(&loop);
+
+  auto timer = platform::Event_Loop_Tick_Timers().Start();
+  ASSERT_NE(timer, nullptr);
+  std::this_thread::sleep_for(std::chrono::milliseconds(350));
+  EXPECT_EQ(timer->Count(), 0);
+  loop.Dispatch();
+  EXPECT_GE(timer->Count(), 3);
+}
+
+}  // namespace
