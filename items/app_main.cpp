@@ -35,6 +35,9 @@ int App_Main() {
   // The toolkit must be up before images and icons can be made.
   // The program takes no arguments; the toolkit sees only the program name.
   char name[] = "Tockward";
+  // Nothing here draws with OpenGL; without this the toolkit loads the GL driver at
+  // start-up, which more than doubles the resident memory. A user's choice stands.
+  setenv("GDK_GL", "disable", 0);
   char* arguments[] = {name, nullptr};
   int count = 1;
   wxApp::SetInstance(new MyApp);
