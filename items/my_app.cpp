@@ -2,6 +2,7 @@
 
 #include "tray/trayframe.h"
 #include "windows/window_creation.h"
+#include "windows/window_item_frames.h"
 #include "items/item_tables.h"
 
 MyApp& App_Instance() { return *static_cast<MyApp*>(wxApp::GetInstance()); }
@@ -10,6 +11,7 @@ bool MyApp::OnInit() {
   timer = std::make_unique<MyTimer>();
   timer->Start(250, wxTIMER_CONTINUOUS);
 
+  Install_Window_Frames();
   for (int i = 0; i < Countdown_Count; ++i) Create_cdw_Window(i);
   for (int i = 0; i < Countup_Count; ++i) Create_ups_Window(i);
   for (int i = 0; i < Stopwatch_Count; ++i) Create_spw_Window(i);

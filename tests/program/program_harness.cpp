@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -264,6 +265,15 @@ std::vector<std::string> Wait_For_Windows(const Desktop& desktop, const std::str
   std::vector<std::string> ids;
   Wait_Until([&] { return !(ids = Find_Windows(desktop, title_regex)).empty(); }, timeout);
   return ids;
+}
+
+std::string Wait_For_Window(const Desktop& desktop, const std::string& title_regex,
+                            std::chrono::milliseconds timeout) {
+  std::vector<std::string> ids;
+  if (Wait_Until([&] { return (ids = Find_Windows(desktop, title_regex)).size() == 1; }, timeout))
+    return ids.front();
+  std::fprintf(stderr, "%zu windows titled \"%s\" are shown\n", ids.size(), title_regex.c_str());
+  return {};
 }
 
 Geometry Window_Geometry(const Desktop& desktop, const std::string& window) {

@@ -110,6 +110,11 @@ std::vector<std::string> Find_Windows(const Desktop& desktop, const std::string&
 std::vector<std::string> Wait_For_Windows(const Desktop& desktop, const std::string& title_regex,
                                           std::chrono::milliseconds timeout = 10s);
 
+/// Waits until exactly one such window is shown (a frame pair may show both of its
+/// frames for a moment while it is built); its id, or "" after the timeout.
+std::string Wait_For_Window(const Desktop& desktop, const std::string& title_regex,
+                            std::chrono::milliseconds timeout = 10s);
+
 struct Geometry {
   int x = 0, y = 0, width = 0, height = 0;
 };

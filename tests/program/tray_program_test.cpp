@@ -1,0 +1,608 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+#include "items/record_lines.h"
+#include "tests/program/program_harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace program_test;
+
+template <class Record, size_t Lines>
+std::string Item_File(const Record& record, const std::array<Line_Field<Record>, Lines>& layout) {
+  char* bytes = nullptr;
+  size_t size = 0;
+  std::FILE* file = open_memstream(&bytes, &size);
+  Write_Fields(file, record, layout);
+  std::fclose(file);
+  std::string text(bytes, size);
+  std::free(bytes);
+  return text;
+}
+
+std::vector<std::string> Lines_Of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+/// What the frames' lines of a saved item file hold (lines 1 to 5 of every displayed kind).
+struct Stored_Window {
+  std::string name;
+  int x = 0, y = 0, h = 0, l = 0;
+  bool operator==(const Stored_Window&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Stored_Window& w) {
+  return out << w.name << " at " << w.x << "," << w.y << " alpha " << w.h << " layer " << w.l;
+}
+
+Stored_Window Stored(const std::string& text) {
+  const auto lines = Lines_Of(text);
+  if (lines.size() < 5) return {};
+  return {lines[0], std::stoi(lines[1]), std::stoi(lines[2]), std::stoi(lines[3]),
+          std::stoi(lines[4])};
+}
+
+// Where the window manager put a frame's outer top-left corner.
+std::pair<int, int> Outer_Position(const Desktop& desktop, const std::string& window) {
+  const std::string info = desktop.Run({"xwininfo", "-id", window});
+  const auto number_after = [&](const std::string& label) {
+    const auto at = info.find(label);
+    return at == std::string::npos ? -99999 : std::stoi(info.substr(at + label.size()));
+  };
+  int left = 0, top = 0;
+  std::sscanf(Window_Property(desktop, window, "_NET_FRAME_EXTENTS").c_str(), "%d, %*d, %d", &left,
+              &top);
+  return {number_after("Absolute upper-left X:") - left,
+          number_after("Absolute upper-left Y:") - top};
+}
+
+bool Above(const Desktop& desktop, const std::string& window) {
+  return Window_Property(desktop, window, "_NET_WM_STATE").find("_NET_WM_STATE_ABOVE") !=
+         std::string::npos;
+}
+
+// The tray menu from the top, and the entries of each item submenu without separators.
+enum Top_Entry {
+  LAUNCH_EDITOR = 0,
+  COUNTDOWNS = 1,
+  HOW_LONGS = 2,
+  STOPWATCHES = 3,
+  TIMERS = 4,
+  EXIT = 5
+};
+enum Item_Entry { CENTER = 0, HIDE = 1, SHOW = 2, ON_TOP = 3, TRANSPARENCY = 4 };
+
+/// Submenu position of an entry: the countdown submenu has "Show" above "Hide".
+int Position_In(Top_Entry submenu, Item_Entry entry) {
+  if (submenu == COUNTDOWNS && entry == HIDE) return 2;
+  if (submenu == COUNTDOWNS && entry == SHOW) return 1;
+  return entry;
+}
+
+class Tray_Program : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { desktop = new Desktop(true); }
+  static void TearDownTestSuite() {
+    delete desktop;
+    desktop = nullptr;
+  }
+
+  void SetUp() override {
+    folder.Clear_Items();
+    folder.Write("null-sound.conf", "pcm.!default { type null }\n");
+  }
+
+  void TearDown() override {
+    if (!tockward) return;
+    EXPECT_EQ(tockward->Stderr().find("assert"), std::string::npos) << tockward->Stderr();
+  }
+
+  /// A plain countdown three hours ahead, so that no alert opens meanwhile.
+  static Countdown_type Countdown(const std::string& name, int x, int y, int layer = 0) {
+    const std::time_t later = std::time(nullptr) + 3 * 3600;
+    std::tm parts{};
+    localtime_r(&later, &parts);
+    Countdown_type item;
+    item.names = name;
+    item.window_x = x, item.window_y = y, item.window_h = 255, item.window_l = layer,
+    item.window_type = 1;
+    item.y = parts.tm_year + 1900, item.m = parts.tm_mon, item.d = parts.tm_mday,
+    item.h = parts.tm_hour;
+    item.mins = parts.tm_min, item.s = parts.tm_sec;
+    return item;
+  }
+
+  template <class Record>
+  static Record Plain(const std::string& name, int x, int y, int layer = 0) {
+    Record item;
+    item.name = name;
+    item.window_x = x, item.window_y = y, item.window_h = 255, item.window_l = layer,
+    item.window_type = 1;
+    return item;
+  }
+
+  void Start() {
+    tockward = std::make_unique<Running_Program>(
+        *desktop, folder.Path() / "Tockward",
+        Run_Options{
+            .environment = {"ALSA_CONFIG_PATH=" + (folder.Path() / "null-sound.conf").string()},
+            .stand_ins = &stand_ins});
+  }
+
+  /// The program's own icon in the tray host.
+  std::string Icon() {
+    std::string icon;
+    Wait_Until([&] {
+      const std::string own =
+          desktop->Run({"xdotool", "search", "--pid", std::to_string(tockward->Pid())});
+      for (const std::string& candidate : Tray_Icon_Windows(*desktop))
+        if (own.find(candidate) != std::string::npos) icon = candidate;
+      return !icon.empty();
+    });
+    return icon;
+  }
+
+  /// Clicks even where the pointer already stands: a synchronous move to the same place never ends.
+  void Click_Afresh(const std::string& window, int x, int y, int button = 1) {
+    desktop->Run({"xdotool", "mousemove", "0", "0"});
+    Click(*desktop, window, x, y, button);
+  }
+
+  /// Lists open amid the screen, one over the other: the one clicked comes to the front first.
+  void Click_List(const std::string& list, int x, int y) {
+    desktop->Run({"xdotool", "windowactivate", "--sync", list});
+    Click_Afresh(list, x, y);
+  }
+
+  int Open_Menus() {
+    int menus = 0;
+    for (const std::string& window : Visible_Windows_Of(*desktop, tockward->Pid()))
+      if (Window_Property(*desktop, window, "_NET_WM_WINDOW_TYPE").find("POPUP_MENU") !=
+          std::string::npos)
+        ++menus;
+    return menus;
+  }
+
+  /// Right-clicks the icon and picks an entry with the keyboard, as a person might.
+  void Pick(Top_Entry top, int position_in_submenu = -1) {
+    const std::string icon = Icon();
+    ASSERT_FALSE(icon.empty()) << tockward->Stderr();
+    Click_Afresh(icon, 10, 10, 3);
+    ASSERT_TRUE(Wait_Until([&] { return Open_Menus() >= 1; }, 5s)) << "the tray menu";
+    for (int i = 0; i <= top; ++i) desktop->Run({"xdotool", "key", "Down"});
+    if (position_in_submenu >= 0) {
+      desktop->Run({"xdotool", "key", "Right"});
+      ASSERT_TRUE(Wait_Until([&] { return Open_Menus() >= 2; }, 5s)) << "the submenu";
+      for (int i = 0; i < position_in_submenu; ++i) desktop->Run({"xdotool", "key", "Down"});
+    }
+    desktop->Run({"xdotool", "key", "Return"});
+  }
+
+  /// Opens the list of an item command; its window, or "" when none came.
+  std::string Open_List(Top_Entry submenu, Item_Entry entry, const std::string& title) {
+    Pick(submenu, Position_In(submenu, entry));
+    const auto lists = Wait_For_Windows(*desktop, title);
+    return lists.size() == 1 ? lists.front() : std::string();
+  }
+
+  /// Chooses entry i (in the list's order) with the keyboard: the first row is clicked, then Down.
+  void Choose(const std::string& list, int entry) {
+    Click_List(list, 60, 22);
+    for (int i = 0; i < entry; ++i) desktop->Run({"xdotool", "key", "Down"});
+  }
+
+  void Press_Select(const std::string& list) { Click_List(list, 314, 157); }
+
+  bool Closed(const std::string& title) {
+    return Wait_Until([&] { return Find_Windows(*desktop, title).empty(); }, 5s);
+  }
+
+  std::string Frame_Of(const std::string& title) { return Wait_For_Window(*desktop, title); }
+
+  /// Right-clicks an item frame and picks its context menu entry (1 = "Center").
+  void Pick_From_Frame(const std::string& window, int entry) {
+    Click_Afresh(window, 20, 10, 3);
+    ASSERT_TRUE(Wait_Until([&] { return Open_Menus() >= 1; }, 5s)) << "the frame's menu";
+    for (int i = 0; i < entry; ++i) desktop->Run({"xdotool", "key", "Down"});
+    desktop->Run({"xdotool", "key", "Return"});
+  }
+
+  /// Drags a frame by its title bar, as a person moves it; where its outer corner ends up.
+  std::pair<int, int> Drag(const std::string& window) {
+    const auto [left, top] = Outer_Position(*desktop, window);
+    desktop->Run({"xdotool", "mousemove", "--sync", std::to_string(left + 40),
+                  std::to_string(top + 8), "mousedown", "1"});
+    for (int step = 1; step <= 5; ++step)
+      desktop->Run({"xdotool", "mousemove", "--sync", std::to_string(left + 40 + 20 * step),
+                    std::to_string(top + 8 + 30 * step)});
+    desktop->Run({"xdotool", "mouseup", "1"});
+    std::pair<int, int> now;
+    EXPECT_TRUE(Wait_Until([&] {
+      return (now = Outer_Position(*desktop, window)) != std::pair{left, top};
+    }));
+    return now;
+  }
+
+  int Exit_Status(Top_Entry how) {
+    Pick(how);
+    int status = -1;
+    EXPECT_TRUE(tockward->Wait_For_Exit(10s, &status)) << "the program ends";
+    return status;
+  }
+
+  /// The saved file of the item of that kind and name.
+  Stored_Window Saved(const std::string& extension, const std::string& name) const {
+    for (const auto& entry : fs::directory_iterator(folder.Path() / "countdown"))
+      if (entry.path().extension() == "." + extension) {
+        const Stored_Window stored =
+            Stored(folder.Read("countdown/" + entry.path().filename().string()));
+        if (stored.name == name) return stored;
+      }
+    return {};
+  }
+
+  static Desktop* desktop;
+  Program_Folder_Copy folder;
+  Stand_Ins stand_ins{"xdg-open"};
+  std::unique_ptr<Running_Program> tockward;
+};
+Desktop* Tray_Program::desktop = nullptr;
+
+TEST_F(Tray_Program, every_item_entry_of_the_menu_opens_its_own_list) {
+  folder.Write("countdown/0.cdw", Item_File(Countdown("Alpha", 100, 100), Countdown_Layout));
+  Start();
+  struct Case {
+    Top_Entry submenu;
+    Item_Entry entry;
+    const char* title;
+  };
+  const Case cases[] = {
+      {COUNTDOWNS, CENTER, "Select Countdown to Center"},
+      {COUNTDOWNS, SHOW, "Select Countdown to Show"},
+      {COUNTDOWNS, HIDE, "Select Countdown to Hide"},
+      {COUNTDOWNS, ON_TOP, "Select Countdown to change display"},
+      {COUNTDOWNS, TRANSPARENCY, "Select Countdown to change Transparnacy"},
+      {HOW_LONGS, CENTER, "Select How Longs to Center"},
+      {HOW_LONGS, HIDE, "Select How Longs to Hide"},
+      {HOW_LONGS, SHOW, "Select How Longs to Show"},
+      {HOW_LONGS, ON_TOP, "Select How Longs to change display"},
+      {HOW_LONGS, TRANSPARENCY, "Select How Longs to change Transparnacy"},
+      {STOPWATCHES, CENTER, "Select Stopwatch to Center"},
+      {STOPWATCHES, HIDE, "Select Stopwatch to Hide"},
+      {STOPWATCHES, SHOW, "Select Stopwatch to Show"},
+      {STOPWATCHES, ON_TOP, "Select Stopwatch to change display"},
+      {STOPWATCHES, TRANSPARENCY, "Select Stopwatch to change Transparnacy"},
+      {TIMERS, CENTER, "Select Timer to Center"},
+      {TIMERS, HIDE, "Select Timer to Hide"},
+      {TIMERS, SHOW, "Select Timer to Show"},
+      {TIMERS, ON_TOP, "Select Timer to change display"},
+      {TIMERS, TRANSPARENCY, "Select Timer to change Transparnacy"},
+  };
+  const std::string alpha = Frame_Of("Alpha");
+  ASSERT_FALSE(alpha.empty()) << tockward->Stderr();
+  const auto alpha_at = Outer_Position(*desktop, alpha);
+  for (const Case& c : cases) {
+    const std::string list = Open_List(c.submenu, c.entry, c.title);
+    ASSERT_FALSE(list.empty()) << c.title;
+    // The close box applies nothing, whatever the list does.
+    desktop->Run({"xdotool", "windowactivate", "--sync", list, "key", "alt+F4"});
+    EXPECT_TRUE(Closed(c.title)) << c.title;
+  }
+  EXPECT_EQ(Find_Windows(*desktop, "Alpha"), std::vector<std::string>{alpha});
+  EXPECT_EQ(Outer_Position(*desktop, alpha), alpha_at);
+  EXPECT_FALSE(Above(*desktop, alpha));
+  EXPECT_TRUE(tockward->Running()) << tockward->Stderr();
+}
+
+// Files named otherwise, and the sticky notes, stay as they were.
+TEST_F(Tray_Program, exit_saves_every_kind_in_order_and_ends_with_status_0) {
+  folder.Write("countdown/Birthday.cdw",
+               Item_File(Countdown("Birthday", 100, 100), Countdown_Layout));
+  Notification_type notification;
+  notification.name = "Call";
+  folder.Write("countdown/0.nof", Item_File(notification, Notification_Layout));
+  folder.Write("countdown/0.ups",
+               Item_File(Plain<Countup_type>("Since", 100, 300), Countup_Layout));
+  folder.Write("countdown/0.spw",
+               Item_File(Plain<Stopwatch_type>("Lap", 500, 100), Stopwatch_Layout));
+  folder.Write("countdown/0.sdw",
+               Item_File(Plain<Stopwatch_down_type>("Eggs", 500, 300), Stopwatch_down_Layout));
+  const std::string sticky = "Note\r\n1\r\n2\r\n255\r\n0\r\n1\r\nRemember the milk\r\n";
+  folder.Write("countdown/0.sti", sticky);
+  const auto written_before = fs::last_write_time(folder.Path() / "countdown" / "0.sti");
+  const std::string birthday = folder.Read("countdown/Birthday.cdw");
+  const auto birthday_before = fs::last_write_time(folder.Path() / "countdown" / "Birthday.cdw");
+  Start();
+  ASSERT_FALSE(Frame_Of("Birthday").empty()) << tockward->Stderr();
+  const int icons_before = Tray_Icon_Count(*desktop);
+
+  EXPECT_EQ(Exit_Status(EXIT), 0) << tockward->Stderr();
+  EXPECT_EQ(Tray_Icon_Count(*desktop), icons_before - 1);
+  const auto time_of = [&](const char* name) {
+    return fs::last_write_time(folder.Path() / "countdown" / name);
+  };
+  ASSERT_TRUE(folder.Exists("countdown/0.cdw"));
+  EXPECT_LE(time_of("0.cdw"), time_of("0.nof"));
+  EXPECT_LE(time_of("0.nof"), time_of("0.ups"));
+  EXPECT_LE(time_of("0.ups"), time_of("0.spw"));
+  EXPECT_LE(time_of("0.spw"), time_of("0.sdw"));
+  EXPECT_GT(time_of("0.nof"), written_before) << "rewritten, not left";
+  EXPECT_EQ(Saved("cdw", "Birthday").name, "Birthday");
+  EXPECT_EQ(Lines_Of(folder.Read("countdown/0.nof")).front(), "Call");
+  EXPECT_EQ(folder.Read("countdown/Birthday.cdw"), birthday);
+  EXPECT_EQ(time_of("Birthday.cdw"), birthday_before);
+  EXPECT_EQ(folder.Read("countdown/0.sti"), sticky);
+  EXPECT_EQ(time_of("0.sti"), written_before);
+  EXPECT_TRUE(stand_ins.Calls("xdg-open").empty());
+}
+
+TEST_F(Tray_Program,
+       launch_editor_starts_the_editor_beside_the_program_and_saves_without_waiting_for_it) {
+  folder.Write("countdown/0.cdw", Item_File(Countdown("Alpha", 100, 100), Countdown_Layout));
+  // The stand-in notes where it runs and with which arguments, then outlives the program.
+  folder.Write("Tockward Editor",
+               "#!/bin/sh\n"
+               "printf '%s\\n' \"$PWD\" \"$#\" > \"$(dirname \"$0\")/editor.log\"\n"
+               "sleep 5\n"
+               "echo finished >> \"$(dirname \"$0\")/editor.log\"\n");
+  fs::permissions(folder.Path() / "Tockward Editor", fs::perms::owner_all);
+  const std::string before = folder.Read("countdown/0.cdw");
+  Start();
+  ASSERT_FALSE(Frame_Of("Alpha").empty()) << tockward->Stderr();
+
+  EXPECT_EQ(Exit_Status(LAUNCH_EDITOR), 0) << tockward->Stderr();
+  EXPECT_TRUE(Wait_Until([&] { return folder.Exists("editor.log"); }, 5s)) << "the stand-in ran";
+  EXPECT_EQ(Lines_Of(folder.Read("editor.log")),
+            (std::vector<std::string>{fs::canonical(folder.Path()).string(), "0"}))
+      << "started in the program folder with no arguments; still running after the program ended";
+  EXPECT_TRUE(stand_ins.Calls("xdg-open").empty()) << "the editor is started itself, not opened";
+  EXPECT_EQ(Saved("cdw", "Alpha"), (Stored_Window{"Alpha", 100, 100, 255, 0}));
+  EXPECT_GT(fs::last_write_time(folder.Path() / "countdown" / "0.cdw"),
+            fs::file_time_type::clock::now() - std::chrono::minutes(1));
+  EXPECT_EQ(Stored(before), Stored(folder.Read("countdown/0.cdw")));
+}
+
+TEST_F(Tray_Program, launch_editor_without_an_editor_still_saves_and_ends) {
+  folder.Write("countdown/0.ups",
+               Item_File(Plain<Countup_type>("Since", 140, 160), Countup_Layout));
+  const auto written_before = fs::last_write_time(folder.Path() / "countdown" / "0.ups");
+  Start();
+  ASSERT_FALSE(Frame_Of("Since").empty()) << tockward->Stderr();
+  std::this_thread::sleep_for(20ms);
+
+  EXPECT_EQ(Exit_Status(LAUNCH_EDITOR), 0) << tockward->Stderr();
+  EXPECT_GT(fs::last_write_time(folder.Path() / "countdown" / "0.ups"), written_before);
+  EXPECT_EQ(Saved("ups", "Since"), (Stored_Window{"Since", 140, 160, 255, 0}));
+  // What names no file goes to the desktop's opener as an address, like any other.
+  EXPECT_TRUE(Wait_Until([&] { return !stand_ins.Calls("xdg-open").empty(); }, 5s));
+  EXPECT_EQ(stand_ins.Calls("xdg-open"),
+            (std::vector<std::vector<std::string>>{
+                {"http:" + fs::canonical(folder.Path()).string() + "/Tockward Editor"}}));
+}
+
+TEST_F(Tray_Program, a_start_and_an_exit_leave_every_stored_window_as_it_was) {
+  folder.Write("countdown/0.cdw", Item_File(Countdown("Plain", 120, 140), Countdown_Layout));
+  folder.Write("countdown/1.cdw", Item_File(Countdown("Raised", 560, 140, 1), Countdown_Layout));
+  folder.Write("countdown/0.ups",
+               Item_File(Plain<Countup_type>("Hidden", 300, 300, 2), Countup_Layout));
+  folder.Write("countdown/0.spw",
+               Item_File(Plain<Stopwatch_type>("Lap", 120, 420), Stopwatch_Layout));
+  folder.Write("countdown/0.sdw",
+               Item_File(Plain<Stopwatch_down_type>("Eggs", 560, 420), Stopwatch_down_Layout));
+  Start();
+  for (const char* title : {"Plain", "Raised"}) ASSERT_FALSE(Frame_Of(title).empty()) << title;
+  // Whether or not the stopwatch frames are up yet, their stored places must not change.
+  Wait_Until(
+      [&] {
+        return Find_Windows(*desktop, "Lap").size() == 1 &&
+               Find_Windows(*desktop, "Eggs").size() == 1;
+      },
+      3s);
+
+  EXPECT_EQ(Exit_Status(EXIT), 0) << tockward->Stderr();
+  EXPECT_EQ(Saved("cdw", "Plain"), (Stored_Window{"Plain", 120, 140, 255, 0}));
+  EXPECT_EQ(Saved("cdw", "Raised"), (Stored_Window{"Raised", 560, 140, 255, 1}));
+  EXPECT_EQ(Saved("ups", "Hidden"), (Stored_Window{"Hidden", 300, 300, 255, 2}));
+  EXPECT_EQ(Saved("spw", "Lap"), (Stored_Window{"Lap", 120, 420, 255, 0}));
+  EXPECT_EQ(Saved("sdw", "Eggs"), (Stored_Window{"Eggs", 560, 420, 255, 0}));
+}
+
+TEST_F(Tray_Program, what_the_frames_changed_is_what_exit_stores) {
+  folder.Write("countdown/0.cdw",
+               Item_File(Countdown("Hidden by its frame", 120, 140), Countdown_Layout));
+  folder.Write("countdown/1.cdw", Item_File(Countdown("Raised", 560, 140), Countdown_Layout));
+  folder.Write("countdown/0.ups",
+               Item_File(Plain<Countup_type>("Faded", 120, 420), Countup_Layout));
+  folder.Write("countdown/2.cdw", Item_File(Countdown("Dragged", 900, 140), Countdown_Layout));
+  Start();
+  const std::string dragged = Frame_Of("Dragged");
+  const std::string hidden = Frame_Of("Hidden by its frame");
+  const std::string raised = Frame_Of("Raised");
+  const std::string faded = Frame_Of("Faded");
+  ASSERT_FALSE(hidden.empty() || raised.empty() || faded.empty() || dragged.empty())
+      << tockward->Stderr();
+
+  Pick_From_Frame(hidden, 2);  // "Hide"
+  EXPECT_TRUE(Closed("Hidden by its frame"));
+  Pick_From_Frame(raised, 3);  // "Always on Top"
+  EXPECT_TRUE(Wait_Until([&] {
+    const auto shown = Find_Windows(*desktop, "Raised");
+    return shown.size() == 1 && shown.front() != raised;
+  }));
+  Pick_From_Frame(faded, 4);  // "Set Transparancy", at the stored 255
+  const std::string dialog = Frame_Of("Set Transparancy");
+  ASSERT_FALSE(dialog.empty());
+  desktop->Run({"xdotool", "windowactivate", "--sync", dialog, "key", "Left"});
+  EXPECT_TRUE(Wait_Until(
+      [&] { return !Window_Property(*desktop, faded, "_NET_WM_WINDOW_OPACITY").empty(); }));
+  const auto dragged_to = Drag(dragged);
+
+  EXPECT_EQ(Exit_Status(EXIT), 0) << tockward->Stderr();
+  EXPECT_EQ(Saved("cdw", "Hidden by its frame"),
+            (Stored_Window{"Hidden by its frame", 120, 140, 255, 2}));
+  EXPECT_EQ(Saved("cdw", "Raised").l, 1);
+  EXPECT_EQ(Saved("ups", "Faded").h, 254);
+  EXPECT_EQ(Saved("cdw", "Dragged"),
+            (Stored_Window{"Dragged", dragged_to.first, dragged_to.second, 255, 0}));
+}
+
+class Tray_Lists : public Tray_Program {
+ protected:
+  void SetUp() override {
+    Tray_Program::SetUp();
+    const int places[][2] = {{80, 100}, {400, 100}, {720, 100}};
+    for (int i = 0; i < 3; ++i)
+      folder.Write("countdown/" + std::to_string(i) + ".cdw",
+                   Item_File(Countdown(names[i], places[i][0], places[i][1]), Countdown_Layout));
+    folder.Write("countdown/0.ups",
+                 Item_File(Plain<Countup_type>("Since", 120, 420), Countup_Layout));
+    Start();
+    for (const char* name : names)
+      ASSERT_FALSE(Frame_Of(name).empty()) << name << tockward->Stderr();
+    // Items stand in the order the loader found their files.
+    for (const auto& entry : fs::directory_iterator(folder.Path() / "countdown"))
+      if (entry.path().extension() == ".cdw")
+        listed.push_back(Stored(folder.Read("countdown/" + entry.path().filename().string())).name);
+    ASSERT_EQ(listed.size(), 3u);
+  }
+
+  bool Shown(const std::string& name) { return Find_Windows(*desktop, name).size() == 1; }
+  bool Hidden(const std::string& name) {
+    return Wait_Until([&] { return Find_Windows(*desktop, name).empty(); }, 5s);
+  }
+
+  const char* names[3] = {"Alpha", "Bravo", "Charlie"};
+  std::vector<std::string> listed;
+};
+
+TEST_F(Tray_Lists, hide_acts_on_the_entry_in_table_order_and_show_brings_it_back_on_top) {
+  for (int entry : {2, 0}) {
+    const std::string list = Open_List(COUNTDOWNS, HIDE, "Select Countdown to Hide");
+    ASSERT_FALSE(list.empty());
+    Choose(list, entry);
+    Press_Select(list);
+    EXPECT_TRUE(Closed("Select Countdown to Hide"));
+    EXPECT_TRUE(Hidden(listed[entry])) << listed[entry];
+  }
+  EXPECT_TRUE(Shown(listed[1]));
+
+  const std::string list = Open_List(COUNTDOWNS, SHOW, "Select Countdown to Show");
+  ASSERT_FALSE(list.empty());
+  Choose(list, 2);
+  Press_Select(list);
+  EXPECT_TRUE(Closed("Select Countdown to Show"));
+  const auto back = Wait_For_Windows(*desktop, listed[2]);
+  ASSERT_EQ(back.size(), 1u) << listed[2];
+  EXPECT_TRUE(Wait_Until([&] { return Above(*desktop, back.front()); }, 3s))
+      << "in its on-top twin";
+  EXPECT_TRUE(Find_Windows(*desktop, listed[0]).empty());
+
+  // The tray's hide changes frames only: the layer stored is still the loaded one.
+  EXPECT_EQ(Exit_Status(EXIT), 0) << tockward->Stderr();
+  EXPECT_EQ(Saved("cdw", listed[0]).l, 0);
+  EXPECT_EQ(Saved("cdw", listed[2]).l, 0);
+}
+
+TEST_F(Tray_Lists, center_on_a_hidden_item_leaves_it_hidden_and_centres_both_frames) {
+  const std::string hide = Open_List(COUNTDOWNS, HIDE, "Select Countdown to Hide");
+  ASSERT_FALSE(hide.empty());
+  Choose(hide, 1);
+  Press_Select(hide);
+  ASSERT_TRUE(Hidden(listed[1]));
+
+  const std::string center = Open_List(COUNTDOWNS, CENTER, "Select Countdown to Center");
+  ASSERT_FALSE(center.empty());
+  Choose(center, 1);
+  Press_Select(center);
+  EXPECT_TRUE(Closed("Select Countdown to Center"));
+  std::this_thread::sleep_for(500ms);
+  EXPECT_TRUE(Find_Windows(*desktop, listed[1]).empty()) << "still hidden";
+
+  // Brought back, the twin stands amid the screen.
+  const std::string show = Open_List(COUNTDOWNS, SHOW, "Select Countdown to Show");
+  ASSERT_FALSE(show.empty());
+  Choose(show, 1);
+  Press_Select(show);
+  const auto back = Wait_For_Windows(*desktop, listed[1]);
+  ASSERT_EQ(back.size(), 1u);
+  const Geometry size = Window_Geometry(*desktop, back.front());
+  const auto at = Outer_Position(*desktop, back.front());
+  EXPECT_NEAR(at.first + size.width / 2, 1280 / 2, 20) << at.first;
+  EXPECT_NEAR(at.second + size.height / 2, 1024 / 2, 40) << at.second;
+}
+
+TEST_F(Tray_Lists, select_without_a_choice_only_closes_and_two_lists_act_each_on_their_own) {
+  const std::string hide = Open_List(COUNTDOWNS, HIDE, "Select Countdown to Hide");
+  const std::string center = Open_List(HOW_LONGS, CENTER, "Select How Longs to Center");
+  ASSERT_FALSE(hide.empty() || center.empty());
+  const std::string since = Frame_Of("Since");
+  const auto since_at = Outer_Position(*desktop, since);
+
+  Press_Select(hide);
+  EXPECT_TRUE(Closed("Select Countdown to Hide"));
+  EXPECT_EQ(Frame_Of("Select How Longs to Center"), center) << "the other list stays";
+  std::this_thread::sleep_for(300ms);
+  for (const char* name : names) EXPECT_TRUE(Shown(name)) << name;
+
+  Choose(center, 0);
+  Press_Select(center);
+  EXPECT_TRUE(Closed("Select How Longs to Center"));
+  EXPECT_TRUE(Wait_Until([&] { return Outer_Position(*desktop, since) != since_at; }, 3s))
+      << "centred";
+  for (const char* name : names) EXPECT_TRUE(Shown(name)) << name;
+}
+
+TEST_F(Tray_Lists, a_double_click_applies_the_action_to_that_entry_and_closes_the_list) {
+  const std::string list = Open_List(COUNTDOWNS, HIDE, "Select Countdown to Hide");
+  ASSERT_FALSE(list.empty());
+  desktop->Run({"xdotool", "mousemove", "0", "0"});
+  desktop->Run({"xdotool", "mousemove", "--sync", "--window", list, "60", "45", "click", "--repeat",
+                "2", "--delay", "80", "1"});
+  EXPECT_TRUE(Closed("Select Countdown to Hide"));
+  EXPECT_TRUE(Hidden(listed[1])) << listed[1];
+  EXPECT_TRUE(Shown(listed[0]));
+  EXPECT_TRUE(Shown(listed[2]));
+}
+
+TEST_F(Tray_Lists, a_transparency_list_opens_a_dialog_whose_slider_starts_at_0) {
+  const std::string list =
+      Open_List(COUNTDOWNS, TRANSPARENCY, "Select Countdown to change Transparnacy");
+  ASSERT_FALSE(list.empty());
+  Choose(list, 0);
+  Press_Select(list);
+  EXPECT_TRUE(Closed("Select Countdown to change Transparnacy"));
+  const std::string dialog = Frame_Of("Set Transparancy");
+  ASSERT_FALSE(dialog.empty());
+  const std::string frame = Frame_Of(listed[0]);
+  EXPECT_EQ(Window_Property(*desktop, frame, "_NET_WM_WINDOW_OPACITY"), "")
+      << "nothing applied on opening";
+  // One step up from 0; from the stored 255 it could not go up at all.
+  desktop->Run({"xdotool", "windowactivate", "--sync", dialog, "key", "Right"});
+  std::string opacity;
+  EXPECT_TRUE(Wait_Until([&] {
+    return !(opacity = Window_Property(*desktop, frame, "_NET_WM_WINDOW_OPACITY")).empty();
+  }));
+  if (!opacity.empty()) {
+    EXPECT_LT(std::stoul(opacity), 0x10000000ul) << opacity;
+  }
+
+  EXPECT_EQ(Exit_Status(EXIT), 0) << tockward->Stderr();
+  EXPECT_EQ(Saved("cdw", listed[0]).h, 1);
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <thread>
+
+#include "items/record_lines.h"
+#include "tests/program/program_harness.h"
+
+namespace {
+
+using namespace program_test;
+
+template <class Record, size_t Lines>
+std::string Item_File(const Record& record, const std::array<Line_Field<Record>, Lines>& layout) {
+  char* bytes = nullptr;
+  size_t size = 0;
+  std::FILE* file = open_memstream(&bytes, &size);
+  Write_Fields(file, record, layout);
+  std::fclose(file);
+  std::string text(bytes, size);
+  std::free(bytes);
+  return text;
+}
+
+template <class Record>
+void Place(Record& record, const std::string& name, int x, int y, int layer) {
+  record.name = name;
+  record.window_x = x, record.window_y = y, record.window_l = layer, record.window_h = 255;
+  record.window_type = 1;  // the plain style of the program folder
+}
+
+// Where the window manager put a frame's outer top-left corner.
+std::pair<int, int> Outer_Position(const Desktop& desktop, const std::string& window) {
+  const std::string info = desktop.Run({"xwininfo", "-id", window});
+  const auto number_after = [&](const std::string& label) {
+    const auto at = info.find(label);
+    return at == std::string::npos ? -99999 : std::stoi(info.substr(at + label.size()));
+  };
+  int left = 0, top = 0;
+  std::sscanf(Window_Property(desktop, window, "_NET_FRAME_EXTENTS").c_str(), "%d, %*d, %d", &left, &top);
+  return {number_after("Absolute upper-left X:") - left, number_after("Absolute upper-left Y:") - top};
+}
+
+bool Above(const Desktop& desktop, const std::string& window) {
+  return Window_Property(desktop, window, "_NET_WM_STATE").find("_NET_WM_STATE_ABOVE") != std::string::npos;
+}
+
+std::string Pixels(const Desktop& desktop, const std::string& window) {
+  return desktop.Run({"import", "-window", window, "rgb:-"});
+}
+
+class Windows_Program : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { desktop = new Desktop(true); }
+  static void TearDownTestSuite() {
+    delete desktop;
+    desktop = nullptr;
+  }
+
+  void SetUp() override {
+    folder.Clear_Items();
+    const std::time_t later = std::time(nullptr) + 3 * 3600;
+    std::tm parts{};
+    localtime_r(&later, &parts);
+    Countdown_type plain;
+    plain.names = "Plain countdown";
+    plain.window_x = 120, plain.window_y = 140, plain.window_h = 255, plain.window_type = 1;
+    plain.y = parts.tm_year + 1900, plain.m = parts.tm_mon, plain.d = parts.tm_mday, plain.h = parts.tm_hour;
+    plain.mins = parts.tm_min, plain.s = parts.tm_sec;
+    Countdown_type on_top = plain;
+    on_top.names = "On top countdown";
+    on_top.window_x = 560, on_top.window_l = 1;
+    folder.Write("countdown/0.cdw", Item_File(plain, Countdown_Layout));
+    folder.Write("countdown/1.cdw", Item_File(on_top, Countdown_Layout));
+    Countup_type hidden;
+    Place(hidden, "Hidden countup", 300, 300, 2);
+    folder.Write("countdown/0.ups", Item_File(hidden, Countup_Layout));
+    Stopwatch_type stopwatch;
+    Place(stopwatch, "Plain stopwatch", 120, 420, 0);
+    folder.Write("countdown/0.spw", Item_File(stopwatch, Stopwatch_Layout));
+    Stopwatch_down_type timer;
+    Place(timer, "Plain timer", 560, 420, 0);
+    timer.miliseconds_start = 36000;
+    folder.Write("countdown/0.sdw", Item_File(timer, Stopwatch_down_Layout));
+    folder.Write("null-sound.conf", "pcm.!default { type null }\n");
+    tockward = std::make_unique<Running_Program>(
+        *desktop, folder.Path() / "Tockward",
+        Run_Options{.environment = {"ALSA_CONFIG_PATH=" + (folder.Path() / "null-sound.conf").string()}});
+  }
+
+  std::string Frame_Of(const std::string& title) { return Wait_For_Window(*desktop, title); }
+
+  /// Right-clicks the frame and picks the menu entry of that position (1 = "Center").
+  void Pick_From_Menu(const std::string& window, int entry) {
+    Click(*desktop, window, 20, 10, 3);
+    std::this_thread::sleep_for(300ms);
+    for (int i = 0; i < entry; ++i) desktop->Run({"xdotool", "key", "Down"});
+    desktop->Run({"xdotool", "key", "Return"});
+  }
+
+  static Desktop* desktop;
+  Program_Folder_Copy folder;
+  std::unique_ptr<Running_Program> tockward;
+};
+Desktop* Windows_Program::desktop = nullptr;
+
+TEST_F(Windows_Program, plain_items_open_at_their_places_in_their_layers_and_tick) {
+  const std::string plain = Frame_Of("Plain countdown");
+  const std::string on_top = Frame_Of("On top countdown");
+  const std::string stopwatch = Frame_Of("Plain stopwatch");
+  const std::string timer = Frame_Of("Plain timer");
+  ASSERT_FALSE(plain.empty()) << tockward->Stderr();
+  ASSERT_FALSE(on_top.empty());
+  ASSERT_FALSE(stopwatch.empty());
+  ASSERT_FALSE(timer.empty());
+  EXPECT_TRUE(Find_Windows(*desktop, "Hidden countup").empty());
+
+  const std::pair<int, int> places[] = {{120, 140}, {560, 140}, {120, 420}, {560, 420}};
+  const std::string windows[] = {plain, on_top, stopwatch, timer};
+  for (int i = 0; i < 4; ++i)
+    EXPECT_TRUE(Wait_Until([&] { return Outer_Position(*desktop, windows[i]) == places[i]; }, 3s))
+        << i << ": " << Outer_Position(*desktop, windows[i]).first << ","
+        << Outer_Position(*desktop, windows[i]).second;
+  EXPECT_TRUE(Wait_Until([&] { return Above(*desktop, on_top); }, 3s));
+  EXPECT_FALSE(Above(*desktop, plain));
+  EXPECT_FALSE(Above(*desktop, stopwatch));
+
+  // The countdown's seconds change from tick to tick; the stopped stopwatch stands still.
+  const std::string countdown_before = Pixels(*desktop, plain);
+  const std::string stopwatch_before = Pixels(*desktop, stopwatch);
+  EXPECT_TRUE(Wait_Until([&] { return Pixels(*desktop, plain) != countdown_before; }, 3s));
+  EXPECT_EQ(Pixels(*desktop, stopwatch), stopwatch_before);
+
+  // "Start" (the frame's first button) makes it count.
+  Click(*desktop, stopwatch, 10, 10);
+  desktop->Run({"xdotool", "key", "space"});
+  EXPECT_TRUE(Wait_Until([&] { return Pixels(*desktop, stopwatch) != stopwatch_before; }, 3s));
+  const std::string counting = Pixels(*desktop, stopwatch);
+  EXPECT_TRUE(Wait_Until([&] { return Pixels(*desktop, stopwatch) != counting; }, 3s));
+  EXPECT_TRUE(tockward->Running()) << tockward->Stderr();
+}
+
+TEST_F(Windows_Program, hide_hides_the_pair_and_always_on_top_swaps_in_the_twin) {
+  const std::string plain = Frame_Of("Plain countdown");
+  ASSERT_FALSE(plain.empty()) << tockward->Stderr();
+  Pick_From_Menu(plain, 3);  // "Always on Top"
+  EXPECT_TRUE(Wait_Until([&] {
+    const auto shown = Find_Windows(*desktop, "Plain countdown");
+    return shown.size() == 1 && shown.front() != plain && Above(*desktop, shown.front());
+  })) << "the twin, kept above";
+
+  const std::string twin = Frame_Of("Plain countdown");
+  Pick_From_Menu(twin, 2);  // "Hide"
+  EXPECT_TRUE(Wait_Until([&] { return Find_Windows(*desktop, "Plain countdown").empty(); }));
+  EXPECT_TRUE(tockward->Running()) << tockward->Stderr();
+}
+
+TEST_F(Windows_Program, set_transparancy_opens_a_dialog_whose_slider_changes_the_frame) {
+  const std::string plain = Frame_Of("Plain countdown");
+  ASSERT_FALSE(plain.empty()) << tockward->Stderr();
+  EXPECT_EQ(Window_Property(*desktop, plain, "_NET_WM_WINDOW_OPACITY"), "");
+  Pick_From_Menu(plain, 4);  // "Set Transparancy"
+  const std::string dialog = Frame_Of("Set Transparancy");
+  ASSERT_FALSE(dialog.empty());
+  EXPECT_TRUE(Above(*desktop, dialog));
+  Click(*desktop, dialog, 60, 40);  // on the slider, left of its stored 255
+  EXPECT_TRUE(Wait_Until([&] { return !Window_Property(*desktop, plain, "_NET_WM_WINDOW_OPACITY").empty(); }))
+      << "the frame takes the slider's value";
+  EXPECT_TRUE(tockward->Running()) << tockward->Stderr();
+}
+
+TEST_F(Windows_Program, closing_a_frame_hides_it_and_the_program_goes_on) {
+  const std::string stopwatch = Frame_Of("Plain stopwatch");
+  ASSERT_FALSE(stopwatch.empty()) << tockward->Stderr();
+  Click(*desktop, stopwatch, 10, 10);
+  desktop->Run({"xdotool", "key", "alt+F4"});  // the window manager's close
+  EXPECT_TRUE(Wait_Until([&] { return Find_Windows(*desktop, "Plain stopwatch").empty(); }));
+  std::this_thread::sleep_for(500ms);
+  EXPECT_TRUE(tockward->Running()) << tockward->Stderr();
+  EXPECT_FALSE(Frame_Of("Plain timer").empty());
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <wx/gdicmn.h>
+
+#include "windows/skin_slot.h"
+
+// The commands every item frame offers, acting on the frame's own skin of its
+// item; a frame whose kind does not fit its class does nothing.
+
+/// "Center": both frames of the pair, shown or not.
+void Center_Frames_Of(const Frame_Item& frame);
+/// "Hide" and closing a frame: the item's hide set, both frames hidden.
+void Hide_Frames_Of(const Frame_Item& frame);
+/// "Always on Top": the other frame of the pair shown, YAOTV flipped.
+void Swap_On_Top(const Frame_Item& frame);
+/// "Set Transparancy": a new dialog at the item's stored transparency.
+void Open_Transparency_For(const Frame_Item& frame, const wxSize& dialog_size);
+
+/// The buttons of stopwatch and timer frames: which_updown 1 stopwatch, 2 timer.
+void Start_Stop_Pressed(Skin_Slot slot, int which_updown, int which_stopwatch);
+void Reset_Pressed(Skin_Slot slot, int which_updown, int which_stopwatch);
+
+class wxCloseEvent;
+class wxContextMenuEvent;
+class wxWindow;
+
+/// Where a context menu opens: at the pointer, or amid the frame when it was
+/// asked for from the keyboard (half the outer width and height).
+wxPoint Context_Menu_Point(const wxWindow& frame, const wxContextMenuEvent& event);
+
+/// Closing an item frame hides its pair instead; a close that cannot be refused
+/// (the session ends) is let through.
+void Refuse_Close(wxCloseEvent& event, const Frame_Item& frame);

@@ -1,0 +1,69 @@
+#include "windows/item_frame.h"
+
+#include "windows/frame_command_ids.h"
+#include "windows/frame_mapping.h"
+
+Item_Frame::Item_Frame(const wxString& title, const wxSize& size, long style)
+    : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, size, style) {
+#ifdef __WXGTK__
+  // Show at once: the toolkit otherwise defers a first show until the window
+  // manager reports the frame's decorations, and a pair that is shown, hidden and
+  // shown again meanwhile (as its builder does) can lose the last show for good.
+  m_deferShow = false;
+#endif
+  wxFrame::DoGetPosition(&m_position.x, &m_position.y);
+  Notify_Each_Mapping(*this, &Item_Frame::On_Mapped, this);
+  Bind(wxEVT_MOVE, &Item_Frame::On_Moved, this);
+}
+
+bool Item_Frame::Show(bool show) {
+  if (show == m_wanted_shown) return false;
+  m_wanted_shown = show;
+  if (!m_apply_pending) {
+    m_apply_pending = true;
+    CallAfter(&Item_Frame::Apply_Shown);
+  }
+  return true;
+}
+
+void Item_Frame::Apply_Shown() {
+  m_apply_pending = false;
+  if (m_wanted_shown == wxFrame::IsShown()) return;
+  if (m_wanted_shown) ++m_maps_awaited;
+  wxFrame::Show(m_wanted_shown);
+}
+
+void Item_Frame::Set_Opacity(int alpha) {
+  m_alpha = Clamped_Alpha(alpha);
+  Apply_Window_Opacity(*this, m_alpha);
+}
+
+void Item_Frame::DoSetSize(int x, int y, int width, int height, int sizeFlags) {
+  wxFrame::DoSetSize(x, y, width, height, sizeFlags);
+  const bool placed = x != wxDefaultCoord || y != wxDefaultCoord || (sizeFlags & wxSIZE_ALLOW_MINUS_ONE);
+  if (placed) wxFrame::DoGetPosition(&m_position.x, &m_position.y);  // as asked
+}
+
+void Item_Frame::DoGetPosition(int* x, int* y) const {
+  if (x) *x = m_position.x;
+  if (y) *y = m_position.y;
+}
+
+// Until the window manager has mapped every show, the moves it reports are its
+// own placement, and a hidden frame's are leftovers; otherwise they are where the
+// frame really is (dragged, say).
+void Item_Frame::On_Moved(wxMoveEvent& event) {
+  event.Skip();
+  if (m_maps_awaited == 0 && wxFrame::IsShown()) Outer_Position_On_Screen(*this, m_position.x, m_position.y);
+}
+
+void Item_Frame::On_Mapped(void* data) {
+  auto& frame = *static_cast<Item_Frame*>(data);
+  Apply_Window_Opacity(frame, frame.m_alpha);
+  if (frame.m_maps_awaited == 0) return;  // restored from the task bar: it stays put
+  --frame.m_maps_awaited;
+  const wxPoint wanted = frame.m_position;
+  // The toolkit sends no move when it believes the frame is already there.
+  frame.Move(wanted + wxPoint(1, 0));
+  frame.Move(wanted);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <algorithm>
+
+// Sizes of the LED frames, which follow from the style's LED point size.
+
+inline constexpr int LED_FIELD_COLUMNS = 110;            // countdown and count-up frames
+inline constexpr int LED_STOPWATCH_FIELD_COLUMNS = 56;   // stopwatch and timer frames
+inline constexpr int LED_FIELD_ROWS = 9;
+inline constexpr int LED_FRAME_EXTRA_HEIGHT = 32;
+inline constexpr int LED_STOPWATCH_FRAME_EXTRA_HEIGHT = 22;
+inline constexpr int LARGEST_FRAME_SIDE = 32767;  // the most the window system takes
+
+struct LED_Frame_Size {
+  int width = 0;
+  int height = 0;
+};
+
+/// 110 x pointsize wide, 9 x pointsize + extra high; a point size from the style
+/// file that would not fit the window system gives its largest frame side.
+inline constexpr LED_Frame_Size LED_Frame_Size_For(int pointsize, int extra_height) {
+  const auto side = [](long long pixels) {
+    return static_cast<int>(std::clamp<long long>(pixels, 0, LARGEST_FRAME_SIDE));
+  };
+  return {side(static_cast<long long>(LED_FIELD_COLUMNS) * pointsize),
+          side(static_cast<long long>(LED_FIELD_ROWS) * pointsize + extra_height)};
+}

@@ -1,0 +1,53 @@
+#include "windows/led_panel_setup.h"
+
+#include <memory>
+
+#include "items/item_tables.h"
+#include "ledpanel/dot_matrix_panel.h"
+#include "windows/led_frame_layout.h"
+#include "windows/led_panel_slots.h"
+
+namespace {
+
+constexpr int SCROLL_STEP_MS = 120;
+
+bool Is_Scroll_Direction(int scroll) { return scroll >= 1 && scroll <= 4; }
+
+}  // namespace
+
+DotMatrixPanel* Make_Slotted_LED_Panel(wxWindow& parent, int columns, int pointsize, int showInactive,
+                                       int colour, int scroll, const wxString& first_text) {
+  const int slot = Take_LED_Panel_Slot();
+  if (slot < 0) return nullptr;
+  auto made = std::make_unique<DotMatrixPanel>();
+  // A point size the panel cannot draw: the slot stays taken, with no panel in it.
+  if (!made->Create(&parent, wxID_ANY, wxSize(pointsize, pointsize), wxSize(columns, LED_FIELD_ROWS), 0,
+                    wxDefaultPosition, wxNO_BORDER))
+    return nullptr;
+  // From here the parent owns the panel; the table only points at it.
+  DotMatrixPanel* panel = made.release();
+  LED_Panels[static_cast<std::size_t>(slot)] = panel;
+  // A disabled window swallows the clicks, and a right click anywhere on the frame
+  // must reach the frame's menu.
+  panel->Enable(true);
+  if (Is_Scroll_Direction(scroll)) {
+    panel->SetScrollSpeed(SCROLL_STEP_MS);
+    panel->SetScrollDirection(scroll);
+  }
+  panel->SetLEDColour(colour);  // a number outside 1 to 7 keeps the default
+  panel->ShowInactiveLEDs(showInactive != 0);
+  // After the scroll settings, so the text starts where its scroll direction starts.
+  panel->SetText(first_text, wxALIGN_CENTER);
+  return panel;
+}
+
+// The clock sets every text four times a second; a standing text that is already
+// there is left alone, which spares its panel the layout and the repaint.
+bool Set_Slot_Text(const wxString& text, int slot) {
+  DotMatrixPanel* panel = LED_Panel_In(slot);
+  if (!panel) return false;
+  const bool scrolls = Is_Scroll_Direction(panel->GetScrollDirection());
+  if (!scrolls && panel->GetText() == text && panel->GetTextAlign() == wxALIGN_CENTER) return false;
+  panel->SetText(text, wxALIGN_CENTER);
+  return true;
+}

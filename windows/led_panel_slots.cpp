@@ -1,0 +1,13 @@
+#include "windows/led_panel_slots.h"
+
+#include "items/item_tables.h"
+
+int Take_LED_Panel_Slot() {
+  if (LED_Panel_Count < 0 || LED_Panel_Count >= static_cast<int>(LED_Panels.size())) return -1;
+  return LED_Panel_Count++;
+}
+
+DotMatrixPanel* LED_Panel_In(int slot) {
+  if (slot < 0 || slot >= static_cast<int>(LED_Panels.size())) return nullptr;
+  return LED_Panels[static_cast<std::size_t>(slot)];
+}

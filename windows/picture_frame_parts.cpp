@@ -1,0 +1,50 @@
+#include "windows/picture_frame_parts.h"
+
+#include <wx/filefn.h>
+#include <wx/image.h>
+#include <wx/log.h>
+
+#include "windows/key_colour.h"
+
+wxBitmap Load_Png(const wxString& path) {
+  if (!wxFileExists(path)) return wxBitmap();
+  const wxLogNull quiet;  // an unreadable picture only draws nothing
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  wxImage image;
+  if (!image.LoadFile(path, wxBITMAP_TYPE_PNG) || !image.IsOk()) return wxBitmap();
+  return wxBitmap(image);
+}
+
+wxRegion Shape_Region(const wxBitmap& shape, int tolerance) {
+  wxRegion region;
+  if (!shape.IsOk()) return region;
+  const wxImage image = shape.ConvertToImage();
+  for (const Pixel_Run& run : Kept_Runs(image.GetData(), image.GetWidth(), image.GetHeight(), tolerance))
+    region.Union(run.x, run.y, run.width, 1);
+  return region;
+}
+
+void Begin_Drag(wxWindow& frame, const wxMouseEvent& event, int& deltaX, int& deltaY) {
+  // A second press before the release (a double click) keeps the capture it has.
+  if (!frame.HasCapture()) frame.CaptureMouse();
+  const wxPoint pointer = frame.ClientToScreen(event.GetPosition());
+  const wxPoint corner = frame.GetPosition();
+  deltaX = pointer.x - corner.x;
+  deltaY = pointer.y - corner.y;
+}
+
+bool Follow_Drag(wxWindow& frame, const wxMouseEvent& event, int deltaX, int deltaY) {
+  if (!event.Dragging() || !event.LeftIsDown()) return false;
+  const wxPoint pointer = frame.ClientToScreen(event.GetPosition());
+  frame.Move(pointer.x - deltaX, pointer.y - deltaY);
+  return true;
+}
+
+void End_Drag(wxWindow& frame) {
+  if (frame.HasCapture()) frame.ReleaseMouse();
+}
+
+void Refuse_Picture_Close(wxCloseEvent& event) {
+  if (event.CanVeto()) event.Veto();
+  else event.Skip();
+}

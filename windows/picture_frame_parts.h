@@ -1,0 +1,37 @@
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/frame.h>
+#include <wx/region.h>
+
+class wxCloseEvent;
+class wxMouseEvent;
+class wxMouseCaptureLostEvent;
+class wxMoveEvent;
+class wxWindow;
+
+// What the two picture frame classes share.
+
+/// The frame styles: no title bar, cut to a shape, no task-bar entry; the twin
+/// adds wxSTAY_ON_TOP.
+inline constexpr long PICTURE_FRAME_STYLE = wxBORDER_SIMPLE | wxFRAME_SHAPED | wxFRAME_NO_TASKBAR;
+inline constexpr long PICTURE_TWIN_STYLE = PICTURE_FRAME_STYLE | wxSTAY_ON_TOP;
+
+/// A PNG file as a bitmap; the empty bitmap, which draws nothing, when the file
+/// is missing or no PNG. Nothing is reported.
+wxBitmap Load_Png(const wxString& path);
+
+/// The pixels of the shape image that are not key colour; empty for an empty bitmap.
+wxRegion Shape_Region(const wxBitmap& shape, int tolerance);
+
+/// Left button down: the mouse captured for the frame, the grab offset kept.
+void Begin_Drag(wxWindow& frame, const wxMouseEvent& event, int& deltaX, int& deltaY);
+/// A motion with the left button down puts the frame under the pointer again;
+/// true when it did.
+bool Follow_Drag(wxWindow& frame, const wxMouseEvent& event, int deltaX, int deltaY);
+/// Left button up: the capture given back, if the frame still has it.
+void End_Drag(wxWindow& frame);
+
+/// A picture frame outlives every request to close it: its skin holds it for the
+/// whole run. A close that cannot be refused (the session ends) is let through.
+void Refuse_Picture_Close(wxCloseEvent& event);

@@ -1,0 +1,512 @@
+// LED and picture skins on real frames.
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+#include <wx/toplevel.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "items/item_layouts.h"
+#include "items/item_tables.h"
+#include "items/record_lines.h"
+#include "ledpanel/dot_matrix_panel.h"
+#include "tests/support/temp_folder.h"
+#include "windows/basic_led_frame.h"
+#include "windows/basic_stopwatch_led_frame.h"
+#include "windows/core_basic_led.h"
+#include "windows/core_stopwatch_basic_led.h"
+#include "windows/frame_command_ids.h"
+#include "windows/key_colour.h"
+#include "windows/picture_frame_parts.h"
+#include "windows/picture_stopwatch_window.h"
+#include "windows/picture_window.h"
+#include "windows/shaped.h"
+#include "windows/shaped_stopwatch.h"
+#include "windows/tests/style_folder.h"
+#include "windows/tests/toolkit_desktop.h"
+#include "windows/window_creation.h"
+#include "windows/window_item_frames.h"
+#include "windows/window_style_holders.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using windows_test::Pump;
+using windows_test::Pump_Until;
+namespace fs = std::filesystem;
+
+constexpr int LED_STYLE = 2, LED_DEFAULTS_STYLE = 5, PICTURE_STYLE = 3, NO_PICTURES_STYLE = 6;
+
+// The test pictures: 48 x 30 frames, 4 x 4 digits in a colour of their own.
+constexpr int FACE_WIDTH = 48, FACE_HEIGHT = 30;
+const wxColour Title_Grey(100, 100, 100);
+wxColour Digit_Colour(int digit) { return wxColour(static_cast<unsigned char>(30 + 20 * digit), 0, 200); }
+wxPoint Place(int place) { return wxPoint(12 + (place % 6) * 6, 2 + (place / 6) * 8); }
+
+void Save_Solid(const fs::path& path, int width, int height, const wxColour& colour) {
+  fs::create_directories(path.parent_path());
+  wxImage image(width, height);
+  image.SetRGB(wxRect(0, 0, width, height), colour.Red(), colour.Green(), colour.Blue());
+  ASSERT_TRUE(image.SaveFile(path.string(), wxBITMAP_TYPE_PNG));
+}
+
+// Kept grey, but column 0 in the key colour (cut from every frame), column 47 in
+// (255, 150, 255) (cut from countdown frames only) and row 29 in (255, 102, 254) (kept).
+void Save_Shape(const fs::path& path) {
+  wxImage image(FACE_WIDTH, FACE_HEIGHT);
+  image.SetRGB(wxRect(0, 0, FACE_WIDTH, FACE_HEIGHT), 50, 50, 50);
+  for (int y = 0; y < FACE_HEIGHT; ++y) {
+    image.SetRGB(0, y, 255, 102, 255);
+    image.SetRGB(FACE_WIDTH - 1, y, 255, 150, 255);
+  }
+  for (int x = 1; x < FACE_WIDTH - 1; ++x) image.SetRGB(x, FACE_HEIGHT - 1, 255, 102, 254);
+  ASSERT_TRUE(image.SaveFile(path.string(), wxBITMAP_TYPE_PNG));
+}
+
+std::string Picture_Style(const std::string& folder) {
+  std::string text = "3\r\n" + folder + "\r\nshape.png\r\nbackground.png\r\n";
+  for (int place = 0; place < 12; ++place)
+    text += std::to_string(Place(place).x) + "\r\n" + std::to_string(Place(place).y) + "\r\n";
+  return text;
+}
+
+class Fake_Tick_Timer : public platform::TickTimer {
+ public:
+  int Count() const override { return 7; }
+};
+
+class Skins : public testing::Test {
+ protected:
+  void SetUp() override {
+    Make_Item_Tables();
+    Install_Window_Frames();
+    fs::create_directories(work.Path() / "countdown");
+    styles.Write("2.sty", "2\r\n1\r\n3\r\n2\r\n0\r\n1\r\nGreen LED\r\n");
+    styles.Write("2.sty_spw", "2\r\n1\r\n3\r\n5\r\n0\r\n1\r\nMagenta LED\r\n");
+    styles.Write("5.sty", "2\r\n1\r\n2\r\n8\r\n3\r\n2\r\nDefaults\r\n");
+    styles.Write("3.sty", Picture_Style("Test"));
+    styles.Write("3.sty_spw", Picture_Style("Test"));
+    styles.Write("6.sty", Picture_Style("Nothing here"));
+    styles.Write("6.sty_spw", Picture_Style("Nothing here"));
+    const fs::path pictures = styles.Root() / "style" / "Test";
+    for (int digit = 0; digit <= 9; ++digit)
+      Save_Solid(pictures / (std::to_string(digit) + ".png"), 4, 4, Digit_Colour(digit));
+    Save_Solid(pictures / "background.png", 4, 4, *wxBLUE);
+    Save_Shape(pictures / "shape.png");
+    for (const char* kind : {"1", "2", "3", "4"})
+      Save_Solid(styles.Root() / "title" / kind / "0.png", FACE_WIDTH, FACE_HEIGHT, Title_Grey);
+  }
+
+  void TearDown() override {
+    Make_Item_Tables();
+    for (wxWindow* window : wxTopLevelWindows) window->Destroy();
+    Pump(50ms);
+    Set_Item_Frames(nullptr);
+    EXPECT_EQ(windows_test::Take_Assertions(), std::vector<std::string>{});
+  }
+
+  template <class Record>
+  Record& Add(Item_Table<Record>& table, int& count, const std::string& name, int style, int x, int y,
+              const std::function<void(int)>& create) {
+    auto& item = table[count++];
+    item = std::make_unique<Record>();
+    if constexpr (std::is_same_v<Record, Countdown_type>) item->names = name;
+    else item->name = name;
+    item->window_type = style;
+    item->window_x = x, item->window_y = y, item->window_h = 255;
+    create(count - 1);
+    return *item;
+  }
+  Countdown_type& Countdown(const std::string& name, int style, int x = 100, int y = 120) {
+    return Add(Countdowns, Countdown_Count, name, style, x, y, Create_cdw_Window);
+  }
+  Countup_type& Countup(const std::string& name, int style, int x = 100, int y = 120) {
+    return Add(Countups, Countup_Count, name, style, x, y, Create_ups_Window);
+  }
+  Stopwatch_type& Stopwatch(const std::string& name, int style, int x = 300, int y = 320) {
+    return Add(Stopwatches, Stopwatch_Count, name, style, x, y, Create_spw_Window);
+  }
+  Stopwatch_down_type& Timer(const std::string& name, int style, int x = 300, int y = 320) {
+    return Add(Stopwatches_down, Stopwatch_down_Count, name, style, x, y, Create_sdw_Window);
+  }
+
+  /// An item file of the working folder, read back; nullopt when there is none.
+  std::optional<Stopwatch_type> Saved_Stopwatch(int index) const {
+    Line_Stream file;
+    if (!file.Open((work.Path() / "countdown" / (std::to_string(index) + ".spw")).string())) return {};
+    Stopwatch_type read;
+    Read_Fields(file, read, Stopwatch_Layout);
+    return read;
+  }
+  std::optional<Countdown_type> Saved_Countdown(int index) const {
+    Line_Stream file;
+    if (!file.Open((work.Path() / "countdown" / (std::to_string(index) + ".cdw")).string())) return {};
+    Countdown_type read;
+    Read_Fields(file, read, Countdown_Layout);
+    return read;
+  }
+
+  windows_test::Style_Folder styles;
+  testing_support::Temp_Folder work;  // the working folder, where the savers write
+  testing_support::Working_Directory here{work.Path()};
+};
+
+void Choose(wxFrame& frame, int id) {
+  wxCommandEvent event(wxEVT_MENU, id);
+  event.SetEventObject(&frame);
+  frame.ProcessWindowEvent(event);
+}
+
+wxPoint Centred_Position_Of(const wxSize& size) {
+  wxFrame probe(nullptr, wxID_ANY, "probe", wxDefaultPosition, size, wxBORDER_SIMPLE);
+  probe.Centre(wxBOTH);
+  return probe.GetPosition();
+}
+
+DotMatrixPanel& Panel(int slot) { return *LED_Panels[static_cast<size_t>(slot)]; }
+
+TEST_F(Skins, led_skins_take_two_slots_each_and_other_skins_none) {
+  const CoreBasicLED& first = *Countdown("LED one", LED_STYLE).the_window->BasicLED;
+  Countdown("Plain between", 1);
+  Countdown("Picture between", PICTURE_STYLE);
+  const CoreBasicLED& second = *Countup("LED two", LED_STYLE).the_window->BasicLED;
+  const CoreStopwatchBasicLED& third = *Stopwatch("LED three", LED_STYLE).the_window->BasicLED;
+  EXPECT_EQ(first.WhichLED1, 0);
+  EXPECT_EQ(first.WhichLED2, 1);
+  EXPECT_EQ(second.WhichLED1, 2);
+  EXPECT_EQ(second.WhichLED2, 3);
+  EXPECT_EQ(third.WhichLED1, 4);
+  EXPECT_EQ(third.WhichLED2, 5);
+  EXPECT_EQ(LED_Panel_Count, 6);
+  EXPECT_EQ(Panel(0).GetParent(), first.LED);
+  EXPECT_EQ(Panel(3).GetParent(), second.LEDOnTop);
+  EXPECT_EQ(Panel(5).GetParent()->GetParent(), third.LEDOnTop);
+}
+
+TEST_F(Skins, led_countdown_frames_follow_their_style) {
+  Countdown_type& item = Countdown("Green frame", LED_STYLE, 140, 150);
+  const CoreBasicLED& skin = *item.the_window->BasicLED;
+  EXPECT_EQ(item.the_window->String1, "Green LED");
+  EXPECT_EQ(skin.Whoisontop, 1);
+  EXPECT_TRUE(skin.LED->IsShown());
+  EXPECT_FALSE(skin.LEDOnTop->IsShown());
+  for (BasicLEDFrame* frame : {skin.LED, skin.LEDOnTop}) {
+    EXPECT_EQ(frame->GetTitle(), "Green frame");
+    EXPECT_EQ(frame->GetSize(), wxSize(330, 59));
+    EXPECT_EQ(frame->GetPosition(), wxPoint(140, 150));
+    EXPECT_FALSE(frame->HasFlag(wxRESIZE_BORDER) || frame->HasFlag(wxMAXIMIZE_BOX));
+    EXPECT_TRUE(frame->HasFlag(wxCAPTION | wxCLOSE_BOX | wxMINIMIZE_BOX));
+    EXPECT_EQ(frame->parent_type, KIND_COUNTDOWN);
+  }
+  EXPECT_TRUE(skin.LEDOnTop->HasFlag(wxSTAY_ON_TOP));
+  EXPECT_FALSE(skin.LED->HasFlag(wxSTAY_ON_TOP));
+  for (const int slot : {skin.WhichLED1, skin.WhichLED2}) {
+    EXPECT_EQ(Panel(slot).GetText(), "00/00/00 00:00:00");
+    EXPECT_EQ(Panel(slot).GetPointsize(), wxSize(3, 3));
+    EXPECT_EQ(Panel(slot).GetFieldsize(), wxSize(110, 9));
+    EXPECT_EQ(Panel(slot).GetLEDColour(), wxColour(0, 255, 0));
+    EXPECT_EQ(Panel(slot).GetScrollDirection(), 0);
+    EXPECT_EQ(Panel(slot).GetTextAlign(), wxALIGN_CENTER);
+  }
+
+  // Colour 8 keeps red, direction 3 scrolls left every 120 ms.
+  const CoreBasicLED& defaults = *Countdown("Defaults", LED_DEFAULTS_STYLE).the_window->BasicLED;
+  EXPECT_EQ(Panel(defaults.WhichLED2).GetLEDColour(), wxColour(255, 0, 0));
+  EXPECT_EQ(Panel(defaults.WhichLED2).GetScrollDirection(), 3);
+  EXPECT_EQ(Panel(defaults.WhichLED2).GetScrollSpeed(), 120);
+  EXPECT_EQ(Panel(defaults.WhichLED2).GetPointsize(), wxSize(2, 2));
+}
+
+TEST_F(Skins, led_texts_reach_both_panels_also_while_hidden) {
+  Countdown_type& countdown = Countdown("Ticking", LED_STYLE);
+  CoreBasicLED& skin = *countdown.the_window->BasicLED;
+  skin.HideAll();
+  countdown.cy = 1, countdown.cm = 2, countdown.cd = 3, countdown.ch = 4, countdown.cMins = 5, countdown.cs = 6;
+  Frames_Of_Items().update_cdw_text(countdown);
+  EXPECT_EQ(Panel(skin.WhichLED1).GetText(), "01/02/03 04:05:06");
+  EXPECT_EQ(Panel(skin.WhichLED2).GetText(), "01/02/03 04:05:06");
+
+  Stopwatch_type& stopwatch = Stopwatch("Lap", LED_STYLE);
+  const CoreStopwatchBasicLED& watch = *stopwatch.the_window->BasicLED;
+  EXPECT_EQ(Panel(watch.WhichLED1).GetText(), "00:00:00.0");
+  EXPECT_EQ(Panel(watch.WhichLED1).GetLEDColour(), wxColour(255, 0, 255));
+  Frames_Of_Items().Show_spw_Time(stopwatch, "00:01:05.3");
+  EXPECT_EQ(Panel(watch.WhichLED1).GetText(), "00:01:05.3");
+  EXPECT_EQ(Panel(watch.WhichLED2).GetText(), "00:01:05.3");
+}
+
+TEST_F(Skins, led_stopwatch_frames_are_one_row_whose_buttons_act_on_both) {
+  Timer("Before", 1);
+  Stopwatch_down_type& timer = Timer("Egg", LED_STYLE, 333, 222);
+  const CoreStopwatchBasicLED& skin = *timer.the_window->BasicLED;
+  EXPECT_EQ(skin.Whoisontop, 1);
+  for (BasicStopwatchLEDFrame* frame : {skin.LED, skin.LEDOnTop}) {
+    EXPECT_EQ(frame->GetPosition(), wxPoint(333, 222));
+    EXPECT_EQ(frame->Which_updown, 2);
+    EXPECT_EQ(frame->Which_stopwatch, 1);
+    EXPECT_EQ(frame->parent_type, KIND_TIMER);
+    const wxWindow& display = Panel(frame == skin.LED ? skin.WhichLED1 : skin.WhichLED2);
+    EXPECT_EQ(display.GetSize(), wxSize(56 * 3, 9 * 3));
+    EXPECT_LT(display.GetPosition().x, frame->button->GetPosition().x);
+    EXPECT_LT(frame->button->GetPosition().x, frame->button2->GetPosition().x);
+    EXPECT_EQ(frame->button->GetLabel(), "Start");
+    EXPECT_EQ(frame->button2->GetLabel(), "Reset");
+    EXPECT_GE(frame->GetClientSize().x, display.GetSize().x + frame->button->GetSize().x * 2);
+  }
+  wxCommandEvent click(wxEVT_BUTTON, skin.LEDOnTop->button->GetId());
+  click.SetEventObject(skin.LEDOnTop->button);
+  skin.LEDOnTop->button->ProcessWindowEvent(click);
+  EXPECT_EQ(skin.LED->button->GetLabel(), "Stop");
+  EXPECT_EQ(skin.LEDOnTop->button->GetLabel(), "Stop");
+}
+
+TEST_F(Skins, led_frames_hide_their_pair_from_the_menu_and_on_close) {
+  Countup_type& countup = Countup("Closing LED", LED_STYLE);
+  CoreBasicLED& skin = *countup.the_window->BasicLED;
+  Choose(*skin.LED, ID_MENU_ON_TOP);
+  EXPECT_EQ(skin.Whoisontop, 0);
+  EXPECT_EQ(countup.YAOTV, 1);
+  EXPECT_FALSE(skin.LEDOnTop->Close());
+  EXPECT_EQ(countup.hide, 1);
+  EXPECT_EQ(skin.Whoisontop, 3);
+
+  Stopwatch_type& stopwatch = Stopwatch("Hiding LED", LED_STYLE);
+  Choose(*stopwatch.the_window->BasicLED->LED, ID_MENU_HIDE);
+  EXPECT_EQ(stopwatch.hide, 1);
+  EXPECT_FALSE(stopwatch.the_window->BasicLED->LED->IsShown());
+}
+
+TEST_F(Skins, a_full_led_table_leaves_frames_without_panels) {
+  LED_Panel_Count = MAX_ITEMS - 1;
+  Countdown_type& countdown = Countdown("Last slot", LED_STYLE);
+  const CoreBasicLED& skin = *countdown.the_window->BasicLED;
+  EXPECT_EQ(skin.WhichLED1, MAX_ITEMS - 1);
+  EXPECT_EQ(skin.WhichLED2, MAX_ITEMS);
+  EXPECT_EQ(LED_Panel_Count, MAX_ITEMS);
+  EXPECT_EQ(Panel(MAX_ITEMS - 1).GetParent(), skin.LED);
+  EXPECT_TRUE(skin.LEDOnTop->GetChildren().empty());
+  Frames_Of_Items().update_cdw_text(countdown);
+  Frames_Of_Items().update_window(countdown);
+
+  Stopwatch_type& stopwatch = Stopwatch("No room", LED_STYLE);
+  const CoreStopwatchBasicLED& watch = *stopwatch.the_window->BasicLED;
+  EXPECT_EQ(watch.WhichLED1, MAX_ITEMS);
+  EXPECT_EQ(watch.LED->button->GetLabel(), "Start");
+  Frames_Of_Items().Show_spw_Time(stopwatch, "00:00:01.0");
+  EXPECT_EQ(LED_Panel_Count, MAX_ITEMS);
+}
+
+TEST_F(Skins, picture_frames_are_untitled_shaped_and_built_from_the_style) {
+  Countdown_type& item = Countdown("Brass face", PICTURE_STYLE, 160, 170);
+  const PictureWindow& skin = *item.the_window->Picture;
+  EXPECT_EQ(item.the_window->String1, "Test");
+  EXPECT_EQ(skin.Whoisontop, 1);
+  EXPECT_TRUE(skin.set1->IsShown());
+  EXPECT_FALSE(skin.set2->IsShown());
+  for (Shaped* frame : {skin.set1, skin.set2}) {
+    EXPECT_TRUE(frame->HasFlag(wxFRAME_SHAPED));
+    EXPECT_TRUE(frame->HasFlag(wxFRAME_NO_TASKBAR));
+    EXPECT_FALSE(frame->HasFlag(wxCAPTION));
+    EXPECT_EQ(frame->GetClientSize(), wxSize(FACE_WIDTH, FACE_HEIGHT));
+    EXPECT_EQ(frame->GetPosition(), wxPoint(160, 170));
+    EXPECT_EQ(frame->parent_type, KIND_COUNTDOWN);
+    EXPECT_EQ(wxPoint(frame->Hour1x, frame->Hour1y), Place(6));
+    EXPECT_EQ(wxPoint(frame->Sec2x, frame->Sec2y), Place(11));
+    EXPECT_TRUE(frame->addition1.IsOk());
+    EXPECT_TRUE(frame->background.IsOk());
+    EXPECT_TRUE(frame->P9bmp.IsOk());
+  }
+  EXPECT_TRUE(skin.set2->HasFlag(wxSTAY_ON_TOP));
+  EXPECT_FALSE(skin.set1->HasFlag(wxSTAY_ON_TOP));
+  EXPECT_FALSE(skin.set1->Close()) << "a picture frame is never closed";
+  EXPECT_TRUE(skin.set1->IsShown());
+  EXPECT_EQ(item.hide, 0);
+
+  // The shape: the key colour out, (255, 150, 255) out of countdown frames only.
+  const wxRegion dated = Shape_Region(skin.set1->bmp, DATED_SHAPE_TOLERANCE);
+  const wxRegion stopwatch = Shape_Region(skin.set1->bmp, STOPWATCH_SHAPE_TOLERANCE);
+  EXPECT_EQ(dated.Contains(0, 5), wxOutRegion);
+  EXPECT_EQ(stopwatch.Contains(0, 5), wxOutRegion);
+  EXPECT_EQ(dated.Contains(FACE_WIDTH - 1, 5), wxOutRegion);
+  EXPECT_EQ(stopwatch.Contains(FACE_WIDTH - 1, 5), wxInRegion);
+  EXPECT_EQ(dated.Contains(5, FACE_HEIGHT - 1), wxInRegion);
+  EXPECT_EQ(dated.Contains(5, 5), wxInRegion);
+}
+
+TEST_F(Skins, picture_pairs_switch_and_hide_as_whoisontop_says_and_centre_what_they_show) {
+  PictureWindow& skin = *Countup("Switching", PICTURE_STYLE, 10, 20).the_window->Picture;
+  const wxPoint centred = Centred_Position_Of(skin.set1->GetSize());
+  skin.SwitchShown();
+  EXPECT_EQ(skin.Whoisontop, 0);
+  EXPECT_TRUE(skin.set2->IsShown());
+  EXPECT_FALSE(skin.set1->IsShown());
+  EXPECT_EQ(skin.set2->GetPosition(), centred);
+  EXPECT_EQ(skin.set1->GetPosition(), wxPoint(10, 20));
+  skin.HideAll();
+  EXPECT_EQ(skin.Whoisontop, 3);
+  skin.SwitchShown();
+  EXPECT_EQ(skin.Whoisontop, 0);
+  skin.SwitchShown();
+  EXPECT_EQ(skin.Whoisontop, 1);
+  EXPECT_EQ(skin.set1->GetPosition(), centred);
+  skin.HideAll();
+  EXPECT_EQ(skin.Whoisontop, 4);
+  skin.SwitchShown();  // after hiding the normal frame, the twin comes back
+  EXPECT_EQ(skin.Whoisontop, 0);
+  EXPECT_TRUE(skin.set2->IsShown());
+}
+
+wxImage Painted(const std::function<void(wxDC&)>& paint) {
+  wxBitmap target(FACE_WIDTH, FACE_HEIGHT, 24);
+  {
+    wxMemoryDC dc(target);
+    dc.SetBackground(*wxBLACK_BRUSH);
+    dc.Clear();
+    paint(dc);
+  }
+  return target.ConvertToImage();
+}
+
+wxColour Colour_At(const wxImage& image, wxPoint at) {
+  at += wxPoint(1, 1);
+  return wxColour(image.GetRed(at.x, at.y), image.GetGreen(at.x, at.y), image.GetBlue(at.x, at.y));
+}
+
+/// The digit drawn at each place, or -1 where the title shows.
+std::vector<int> Digits_Shown(const wxImage& image, const std::vector<wxPoint>& places) {
+  std::vector<int> shown;
+  for (const wxPoint& at : places) {
+    int found = Colour_At(image, at) == Title_Grey ? -1 : -2;
+    for (int digit = 0; digit <= 9; ++digit)
+      if (Colour_At(image, at) == Digit_Colour(digit)) found = digit;
+    shown.push_back(found);
+  }
+  return shown;
+}
+
+std::vector<wxPoint> All_Places() {
+  std::vector<wxPoint> places;
+  for (int place = 0; place < 12; ++place) places.push_back(Place(place));
+  return places;
+}
+
+TEST_F(Skins, countdown_pictures_paint_the_title_and_the_signed_digit_rule) {
+  Countdown_type& item = Countdown("Digits", PICTURE_STYLE);
+  item.cy = 123, item.cm = -5, item.cd = -15, item.ch = 4, item.cMins = 56, item.cs = 7;
+  Shaped& frame = *item.the_window->Picture->set2;
+  const wxImage image = Painted([&](wxDC& dc) { frame.Paint(dc); });
+  EXPECT_EQ(Digits_Shown(image, All_Places()), (std::vector<int>{-1, 3, 0, -1, -1, -1, 0, 4, 5, 6, 0, 7}));
+
+  frame.parent_type = 0;  // no item: the title alone
+  EXPECT_EQ(Digits_Shown(Painted([&](wxDC& dc) { frame.Paint(dc); }), All_Places()),
+            std::vector<int>(12, -1));
+}
+
+TEST_F(Skins, stopwatch_pictures_read_the_running_count_and_timers_their_digits) {
+  Stopwatch_type& stopwatch = Stopwatch("Running", PICTURE_STYLE);
+  stopwatch.miliseconds_total = 36000 + 2 * 600 + 3 * 10 + 4 - 7;  // 1 h 2 min 3.4 s with the 7 ticks
+  stopwatch.times = std::make_unique<Fake_Tick_Timer>();
+  ShapedStopwatch& frame = *stopwatch.the_window->Picture->set1;
+  std::vector<wxPoint> places = All_Places();
+  places.resize(7);
+  places[6].x -= 10;  // the tenths
+  places.push_back(Place(6));
+  EXPECT_EQ(Digits_Shown(Painted([&](wxDC& dc) { frame.Paint(dc); }), places),
+            (std::vector<int>{0, 1, 0, 2, 0, 3, 4, -1}));
+  EXPECT_EQ(stopwatch.miliseconds, 7) << "the paint stores the count it read";
+
+  Stopwatch_down_type& timer = Timer("Running down", PICTURE_STYLE);
+  timer.miliseconds_start = 100;
+  const PictureStopwatchWindow& skin = *timer.the_window->Picture;
+  Frames_Of_Items().Show_sdw_Digits(timer, 12, 34, 56, 7);
+  for (ShapedStopwatch* each : {skin.set1, skin.set2})
+    EXPECT_EQ(Digits_Shown(Painted([&](wxDC& dc) { each->Paint(dc); }), places),
+              (std::vector<int>{1, 2, 3, 4, 5, 6, 7, -1}));
+  // From the finishing tick on the frames read 00:00:00.0, like the timer's other frames.
+  timer.finished = 1;
+  Frames_Of_Items().Show_sdw_Time(timer, "00:00:00.0");
+  for (ShapedStopwatch* each : {skin.set1, skin.set2})
+    EXPECT_EQ(Digits_Shown(Painted([&](wxDC& dc) { each->Paint(dc); }), places),
+              (std::vector<int>{0, 0, 0, 0, 0, 0, 0, -1}));
+}
+
+TEST_F(Skins, a_picture_style_without_its_pictures_builds_unshaped_100_by_100_frames) {
+  Countdown("Has the title image 0", 1);
+  Countdown_type& countdown = Countdown("No pictures", NO_PICTURES_STYLE, 50, 60);
+  Shaped& frame = *countdown.the_window->Picture->set1;
+  EXPECT_FALSE(frame.bmp.IsOk());
+  EXPECT_FALSE(frame.addition1.IsOk());
+  EXPECT_EQ(frame.GetSize(), wxSize(100, 100));
+  EXPECT_EQ(frame.GetPosition(), wxPoint(50, 60));
+  const wxImage face = Painted([&](wxDC& dc) { frame.Paint(dc); });
+  EXPECT_EQ(Colour_At(face, Place(0)), frame.GetBackgroundColour()) << "no leftovers where the title is missing";
+  frame.Refresh();
+  Pump(50ms);
+
+  Stopwatch("Has the title image 0", 1);
+  ShapedStopwatch& watch = *Stopwatch("No pictures either", NO_PICTURES_STYLE).the_window->Picture->set1;
+  EXPECT_EQ(watch.GetSize(), wxSize(100, 100));
+  EXPECT_EQ(watch.button->GetLabel(), "Start");
+}
+
+void Mouse(wxWindow& frame, wxEventType type, wxPoint at, bool left_down) {
+  wxMouseEvent event(type);
+  event.SetPosition(at);
+  event.SetLeftDown(left_down);
+  event.SetEventObject(&frame);
+  frame.ProcessWindowEvent(event);
+}
+
+TEST_F(Skins, dragging_a_picture_frame_moves_it_alone_and_saves_the_items_at_each_step) {
+  Countdown_type& countdown = Countdown("Drag me", PICTURE_STYLE, 200, 210);
+  Stopwatch("Saved too", 1, 30, 40);
+  Shaped& frame = *countdown.the_window->Picture->set1;
+  ASSERT_TRUE(Pump_Until([&] { return frame.ClientToScreen(wxPoint(0, 0)) == wxPoint(200, 210); }));
+
+  Mouse(frame, wxEVT_LEFT_DOWN, wxPoint(5, 5), true);
+  EXPECT_TRUE(frame.HasCapture());
+  Mouse(frame, wxEVT_MOTION, wxPoint(25, 15), false);  // no button: no drag
+  EXPECT_EQ(frame.GetPosition(), wxPoint(200, 210));
+  EXPECT_FALSE(Saved_Countdown(0));
+  Mouse(frame, wxEVT_MOTION, wxPoint(25, 15), true);
+  EXPECT_EQ(frame.GetPosition(), wxPoint(220, 220));
+  EXPECT_EQ(countdown.the_window->Picture->set2->GetPosition(), wxPoint(200, 210));
+  ASSERT_TRUE(Saved_Countdown(0));
+  EXPECT_EQ(Saved_Countdown(0)->window_x, 220);
+  EXPECT_EQ(Saved_Countdown(0)->window_y, 220);
+  ASSERT_TRUE(Saved_Stopwatch(0));
+  EXPECT_EQ(Saved_Stopwatch(0)->window_x, 30);
+  Mouse(frame, wxEVT_LEFT_UP, wxPoint(25, 15), false);
+  EXPECT_FALSE(frame.HasCapture());
+  Mouse(frame, wxEVT_LEFT_UP, wxPoint(25, 15), false);  // no capture left: nothing
+
+  // Moving a countdown's picture frame otherwise writes nothing.
+  fs::remove(work.Path() / "countdown" / "0.cdw");
+  Choose(frame, ID_MENU_CENTER);
+  EXPECT_FALSE(Saved_Countdown(0));
+}
+
+TEST_F(Skins, stopwatch_pictures_save_on_every_move_and_end_at_the_loaded_place) {
+  Stopwatch_type& stopwatch = Stopwatch("Loaded place", PICTURE_STYLE, 333, 222);
+  const PictureStopwatchWindow& skin = *stopwatch.the_window->Picture;
+  for (ShapedStopwatch* frame : {skin.set1, skin.set2}) {
+    EXPECT_EQ(frame->GetPosition(), wxPoint(333, 222));
+    EXPECT_EQ(frame->Which_updown, 1);
+    EXPECT_EQ(frame->GetClientSize(), wxSize(FACE_WIDTH, FACE_HEIGHT));
+    EXPECT_EQ(frame->button->GetPosition(), wxPoint(200, 25));
+    EXPECT_EQ(frame->button2->GetPosition(), wxPoint(200, 50));
+  }
+  ASSERT_TRUE(Saved_Stopwatch(0)) << "saved while it was built";
+  EXPECT_EQ(Saved_Stopwatch(0)->window_x, 333);
+  EXPECT_EQ(Saved_Stopwatch(0)->window_y, 222);
+
+  Choose(*skin.set1, ID_MENU_CENTER);
+  const wxPoint centred = Centred_Position_Of(skin.set1->GetSize());
+  EXPECT_EQ(Saved_Stopwatch(0)->window_x, centred.x);
+  EXPECT_EQ(Saved_Stopwatch(0)->window_y, centred.y);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "items/item_tables.h"
+#include "windows/digit_rule.h"
+#include "windows/key_colour.h"
+#include "windows/led_frame_layout.h"
+#include "windows/led_panel_slots.h"
+
+namespace {
+
+using Digits = std::vector<Digit_At>;
+
+TEST(dated_digits, draw_signed_tens_and_units_only_when_they_are_digits) {
+  struct Case {
+    int years;
+    Digits at_places_0_and_1;
+  };
+  const Case cases[] = {
+      {7, {{0, 0}, {1, 7}}},
+      {45, {{0, 4}, {1, 5}}},
+      {123, {{1, 3}}},  // tens 12: the title shows through
+      {-5, {{0, 0}}},   // tens 0, units -5
+      {-15, {}},        // tens -1, units -5
+  };
+  for (const Case& c : cases) {
+    const Digits drawn = Dated_Digits({.years = c.years, .months = 1, .days = 2, .hours = 3, .minutes = 4, .seconds = 59});
+    Digits expected = c.at_places_0_and_1;
+    const Digits rest{{2, 0}, {3, 1}, {4, 0}, {5, 2}, {6, 0}, {7, 3}, {8, 0}, {9, 4}, {10, 5}, {11, 9}};
+    expected.insert(expected.end(), rest.begin(), rest.end());
+    EXPECT_EQ(drawn, expected) << c.years;
+  }
+}
+
+TEST(clock_digits, split_a_stopwatch_count_and_draw_the_tenths_at_place_6) {
+  struct Case {
+    long long tenths;
+    Digits drawn;
+  };
+  const long long hour = 36000, minute = 600, second = 10;
+  const Case cases[] = {
+      {hour + 2 * minute + 3 * second + 4, {{0, 0}, {1, 1}, {2, 0}, {3, 2}, {4, 0}, {5, 3}, {6, 4}}},
+      {0, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}}},
+      {59 * minute + 59 * second + 9, {{0, 0}, {1, 0}, {2, 5}, {3, 9}, {4, 5}, {5, 9}, {6, 9}}},
+      // Past 99 hours only the units of the hours remain.
+      {123 * hour + 5 * minute, {{1, 3}, {2, 0}, {3, 5}, {4, 0}, {5, 0}, {6, 0}}},
+      // A negative count (an edited file) stays in the tenths, which draw nothing.
+      {-7, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Clock_Digits(Split_Tenths(c.tenths)), c.drawn) << c.tenths;
+
+  const Clock_Parts parts = Split_Tenths(hour + 2 * minute + 3 * second + 4);
+  EXPECT_EQ(parts.hours, 1);
+  EXPECT_EQ(parts.minutes, 2);
+  EXPECT_EQ(parts.seconds, 3);
+  EXPECT_EQ(parts.tenths, 4);
+  EXPECT_EQ(Split_Tenths(1LL << 40).hours, static_cast<int>((1LL << 40) / hour));
+}
+
+TEST(key_colour, cuts_the_key_within_each_frame_kinds_tolerance) {
+  struct Case {
+    int red, green, blue;
+    bool cut_from_countdown, cut_from_stopwatch;
+  };
+  const Case cases[] = {
+      {255, 102, 255, true, true},   {255, 150, 255, true, false}, {255, 102, 254, false, false},
+      {255, 202, 255, true, false},  {255, 203, 255, false, false}, {255, 122, 255, true, true},
+      {255, 123, 255, true, false},  {255, 101, 255, false, false}, {254, 102, 255, false, false},
+      {0, 0, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Is_Key_Colour(c.red, c.green, c.blue, DATED_SHAPE_TOLERANCE), c.cut_from_countdown)
+        << c.red << "," << c.green << "," << c.blue;
+    EXPECT_EQ(Is_Key_Colour(c.red, c.green, c.blue, STOPWATCH_SHAPE_TOLERANCE), c.cut_from_stopwatch)
+        << c.red << "," << c.green << "," << c.blue;
+  }
+}
+
+TEST(key_colour, keeps_the_other_pixels_as_runs_row_by_row) {
+  const unsigned char K[3] = {255, 102, 255}, A[3] = {255, 150, 255}, F[3] = {10, 20, 30};
+  const unsigned char* rows[2][4] = {{K, F, F, K}, {F, A, K, F}};
+  std::vector<unsigned char> rgb;
+  for (const auto& row : rows)
+    for (const unsigned char* pixel : row) rgb.insert(rgb.end(), pixel, pixel + 3);
+  EXPECT_EQ(Kept_Runs(rgb.data(), 4, 2, DATED_SHAPE_TOLERANCE),
+            (std::vector<Pixel_Run>{{1, 0, 2}, {0, 1, 1}, {3, 1, 1}}));
+  EXPECT_EQ(Kept_Runs(rgb.data(), 4, 2, STOPWATCH_SHAPE_TOLERANCE),
+            (std::vector<Pixel_Run>{{1, 0, 2}, {0, 1, 2}, {3, 1, 1}}));
+}
+
+TEST(led_panel_slots, are_taken_in_order_and_never_past_the_table) {
+  Make_Item_Tables();
+  EXPECT_EQ(Take_LED_Panel_Slot(), 0);
+  EXPECT_EQ(Take_LED_Panel_Slot(), 1);
+  EXPECT_EQ(LED_Panel_Count, 2);
+  LED_Panel_Count = MAX_ITEMS - 1;
+  EXPECT_EQ(Take_LED_Panel_Slot(), MAX_ITEMS - 1);
+  EXPECT_EQ(Take_LED_Panel_Slot(), -1);
+  EXPECT_EQ(Take_LED_Panel_Slot(), -1);
+  EXPECT_EQ(LED_Panel_Count, MAX_ITEMS);
+  for (const int slot : {-1, 0, MAX_ITEMS, MAX_ITEMS + 1}) EXPECT_EQ(LED_Panel_In(slot), nullptr) << slot;
+  Make_Item_Tables();
+}
+
+TEST(led_frame_size, follows_the_point_size_and_stays_within_the_window_system) {
+  EXPECT_EQ(LED_Frame_Size_For(3, LED_FRAME_EXTRA_HEIGHT).width, 330);
+  EXPECT_EQ(LED_Frame_Size_For(3, LED_FRAME_EXTRA_HEIGHT).height, 59);
+  EXPECT_EQ(LED_Frame_Size_For(3, LED_STOPWATCH_FRAME_EXTRA_HEIGHT).height, 49);
+  EXPECT_EQ(LED_Frame_Size_For(0, LED_FRAME_EXTRA_HEIGHT).width, 0);
+  EXPECT_EQ(LED_Frame_Size_For(-4, LED_FRAME_EXTRA_HEIGHT).width, 0);
+  EXPECT_EQ(LED_Frame_Size_For(-4, LED_FRAME_EXTRA_HEIGHT).height, 0);
+  EXPECT_EQ(LED_Frame_Size_For(2000000000, LED_FRAME_EXTRA_HEIGHT).width, LARGEST_FRAME_SIDE);
+  EXPECT_EQ(LED_Frame_Size_For(2000000000, LED_FRAME_EXTRA_HEIGHT).height, LARGEST_FRAME_SIDE);
+}
+
+}  // namespace

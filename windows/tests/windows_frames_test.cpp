@@ -1,0 +1,532 @@
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/toplevel.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "items/item_tables.h"
+#include "items/line_file.h"
+#include "items/savers.h"
+#include "platform/program_folder.h"
+#include "tests/support/temp_folder.h"
+#include "windows/core_simple_1.h"
+#include "windows/core_simple_stopwatch_1.h"
+#include "windows/frame_command_ids.h"
+#include "windows/item_lookup.h"
+#include "windows/simple_1.h"
+#include "windows/simple_stopwatch_1.h"
+#include "windows/tests/style_folder.h"
+#include "windows/tests/toolkit_desktop.h"
+#include "windows/transparancy_window.h"
+#include "windows/window_creation.h"
+#include "windows/window_item_frames.h"
+#include "windows/window_style_holders.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using windows_test::Pump;
+using windows_test::Pump_Until;
+using windows_test::Style_Folder;
+namespace fs = std::filesystem;
+
+class Frames : public testing::Test {
+ protected:
+  void SetUp() override {
+    Make_Item_Tables();
+    Install_Window_Frames();
+    styles.Write("1.sty", "1\r\n1\r\nPlain\r\n");
+    styles.Write("1.sty_spw", "1\r\n1\r\nPlain\r\n");
+    styles.Write("-1.sty", "1\r\n1\r\nMinus one\r\n");
+    styles.Write("4.sty", "1\r\n2\r\nNot plain\r\n");
+    styles.Write("5.sty", "2\r\n3\r\n3\r\n2\r\n0\r\n1\r\nNot LED\r\n");
+    styles.Write("6.sty", "0\r\n1\r\n");
+  }
+
+  void TearDown() override {
+    Make_Item_Tables();
+    for (wxWindow* window : wxTopLevelWindows) window->Destroy();
+    Pump(50ms);
+    Set_Item_Frames(nullptr);
+    EXPECT_EQ(windows_test::Take_Assertions(), std::vector<std::string>{});
+  }
+
+  Countdown_type& Countdown(const std::string& name, int style = 1, int x = 100, int y = 120, int layer = 0) {
+    auto& item = Countdowns[Countdown_Count++];
+    item = std::make_unique<Countdown_type>();
+    item->names = name;
+    item->window_type = style;
+    item->window_x = x, item->window_y = y, item->window_l = layer, item->window_h = 255;
+    item->hide = layer == LAYER_HIDDEN;
+    Create_cdw_Window(Countdown_Count - 1);
+    return *item;
+  }
+
+  Stopwatch_type& Stopwatch(const std::string& name, int x = 300, int y = 320, int layer = 0) {
+    auto& item = Stopwatches[Stopwatch_Count++];
+    item = std::make_unique<Stopwatch_type>();
+    item->name = name;
+    item->window_type = 1;
+    item->window_x = x, item->window_y = y, item->window_l = layer, item->window_h = 255;
+    Create_spw_Window(Stopwatch_Count - 1);
+    return *item;
+  }
+
+  Style_Folder styles;
+};
+
+CoreSimple1& Plain(const Countdown_type& item) { return *item.the_window->Basic1; }
+CoreSimpleStopwatch1& Plain(const Stopwatch_type& item) { return *item.the_window->Basic1; }
+
+wxString Text(wxWindow* frame, bool stopwatch = false) {
+  return stopwatch ? static_cast<Simple_Stopwatch_1*>(frame)->m_text->GetLabel()
+                   : static_cast<Simple_1*>(frame)->m_text->GetLabel();
+}
+
+void Choose(wxFrame& frame, int id) {
+  wxCommandEvent event(wxEVT_MENU, id);
+  event.SetEventObject(&frame);
+  frame.ProcessWindowEvent(event);
+}
+
+TEST_F(Frames, plain_countdown_skin_is_a_fitted_pair_with_the_normal_frame_shown) {
+  Countdown_type& item = Countdown("Plain pair");
+  CoreSimple1& skin = Plain(item);
+  EXPECT_EQ(skin.Whoisontop, 1);
+  EXPECT_TRUE(skin.set1->IsShown());
+  EXPECT_FALSE(skin.set2->IsShown());
+  for (Simple_1* frame : {skin.set1, skin.set2}) {
+    EXPECT_EQ(frame->GetTitle(), "Plain pair");
+    EXPECT_EQ(frame->m_text->GetLabel(), ".....00/00/00 00:00:00.....");
+    EXPECT_FALSE(frame->HasFlag(wxRESIZE_BORDER));
+    EXPECT_TRUE(frame->HasFlag(wxCAPTION | wxCLOSE_BOX | wxMINIMIZE_BOX | wxMAXIMIZE_BOX));
+    const wxSize text = frame->m_text->GetBestSize();
+    EXPECT_EQ(frame->GetClientSize(), text + wxSize(10, 10));
+    EXPECT_EQ(frame->m_text->GetPosition(), wxPoint(5, 5));
+    EXPECT_NE(frame->menu, nullptr);
+  }
+  EXPECT_FALSE(skin.set1->HasFlag(wxSTAY_ON_TOP));
+  EXPECT_TRUE(skin.set2->HasFlag(wxSTAY_ON_TOP));
+  EXPECT_EQ(skin.set1->parent_type, KIND_COUNTDOWN);
+  EXPECT_EQ(skin.set2->parent_number, 0);
+  EXPECT_EQ(item.the_window->String1, "Plain");
+
+  // A longer text does not refit the frame.
+  const wxSize size = skin.set1->GetSize();
+  skin.ChangeText("a much longer text than the frame was ever fitted to");
+  EXPECT_EQ(skin.set1->GetSize(), size);
+  EXPECT_EQ(Text(skin.set2), "a much longer text than the frame was ever fitted to");
+}
+
+TEST_F(Frames, switching_keeps_countdown_places_and_centres_stopwatch_frames) {
+  CoreSimple1& countdown = Plain(Countdown("Keeps places", 1, 40, 50));
+  countdown.set2->Move(500, 60);
+  countdown.SwitchShown();
+  EXPECT_EQ(countdown.Whoisontop, 0);
+  EXPECT_EQ(countdown.set1->GetPosition(), wxPoint(40, 50));
+  EXPECT_EQ(countdown.set2->GetPosition(), wxPoint(500, 60));
+
+  CoreSimpleStopwatch1& stopwatch = Plain(Stopwatch("Centres", 40, 50));
+  stopwatch.SwitchShown();
+  wxFrame probe(nullptr, wxID_ANY, "probe", wxDefaultPosition, stopwatch.set2->GetSize());
+  probe.Centre(wxBOTH);
+  EXPECT_EQ(stopwatch.set2->GetPosition(), probe.GetPosition());
+  EXPECT_NE(stopwatch.set2->GetPosition(), wxPoint(40, 50));
+}
+
+TEST_F(Frames, hide_all_then_switch_brings_back_the_twin) {
+  CoreSimple1& skin = Plain(Countdown("Hide then switch"));
+  skin.HideAll();
+  EXPECT_EQ(skin.Whoisontop, 4);
+  EXPECT_FALSE(skin.set1->IsShown() || skin.set2->IsShown());
+  skin.HideAll();
+  EXPECT_EQ(skin.Whoisontop, 4);
+  skin.SwitchShown();
+  EXPECT_EQ(skin.Whoisontop, 0);
+  EXPECT_TRUE(skin.set2->IsShown());
+  EXPECT_FALSE(skin.set1->IsShown());
+  skin.HideAll();
+  EXPECT_EQ(skin.Whoisontop, 3);
+}
+
+TEST_F(Frames, creators_apply_the_stored_layer_position_and_transparency) {
+  struct Case {
+    int layer;
+    int whoisontop;
+    bool normal_shown, twin_shown;
+    int yaotv;
+  };
+  const Case cases[] = {{0, 1, true, false, 0}, {1, 0, false, true, 1}, {2, 4, false, false, 0},
+                        {3, 1, true, false, 0}};
+  int n = 0;
+  for (const Case& c : cases) {
+    Countdown_type& item = Countdown("Layer " + std::to_string(c.layer), 1, 60 + 10 * n, 70, c.layer);
+    item.window_h = 100;
+    CoreSimple1& skin = Plain(item);
+    EXPECT_EQ(skin.Whoisontop, c.whoisontop) << c.layer;
+    EXPECT_EQ(skin.set1->IsShown(), c.normal_shown) << c.layer;
+    EXPECT_EQ(skin.set2->IsShown(), c.twin_shown) << c.layer;
+    EXPECT_EQ(item.YAOTV, c.yaotv) << c.layer;
+    for (Simple_1* frame : {skin.set1, skin.set2}) EXPECT_EQ(frame->GetPosition(), wxPoint(60 + 10 * n, 70));
+    ++n;
+  }
+  EXPECT_EQ(Countdowns[2]->hide, 1) << "creation leaves hide as loaded";
+  EXPECT_EQ(Plain(Countdown("Style minus one", -1)).set1->GetTitle(), "Style minus one");
+  EXPECT_EQ(Countdowns[Countdown_Count - 1]->the_window->String1, "Minus one");
+}
+
+TEST_F(Frames, stopwatch_frames_end_at_the_loaded_position_and_know_their_item) {
+  Stopwatch("First watch");
+  Stopwatch_type& item = Stopwatch("Lap", 333, 222);
+  CoreSimpleStopwatch1& skin = Plain(item);
+  EXPECT_EQ(skin.Whoisontop, 1);
+  for (Simple_Stopwatch_1* frame : {skin.set1, skin.set2}) {
+    EXPECT_EQ(frame->GetPosition(), wxPoint(333, 222));
+    EXPECT_EQ(frame->Which_updown, 1);
+    EXPECT_EQ(frame->Which_stopwatch, 1);
+    EXPECT_EQ(frame->parent_type, KIND_STOPWATCH);
+    EXPECT_EQ(frame->m_text->GetLabel(), "00/00/00 00:00:00");
+    EXPECT_EQ(frame->button->GetLabel(), "Start");
+    EXPECT_EQ(frame->button2->GetLabel(), "Reset");
+    EXPECT_EQ(frame->button->GetId(), frame->StartStopBut);
+    EXPECT_NE(frame->StartStopBut, frame->RestBut);
+    // One row: text, then Start, then Reset.
+    EXPECT_LT(frame->m_text->GetPosition().x, frame->button->GetPosition().x);
+    EXPECT_LT(frame->button->GetPosition().x, frame->button2->GetPosition().x);
+  }
+
+  auto& timer = Stopwatches_down[Stopwatch_down_Count++];
+  timer = std::make_unique<Stopwatch_down_type>();
+  timer->name = "Egg timer";
+  timer->window_type = 1;
+  Create_sdw_Window(0);
+  EXPECT_EQ(timer->the_window->Basic1->set2->Which_updown, 2);
+}
+
+TEST_F(Frames, styles_that_build_no_skin_leave_an_empty_holder) {
+  struct Case {
+    int style;
+    const char* string1;
+  };
+  // A plain or LED line 2 other than 1, skin kind 0, and a missing style file.
+  const Case cases[] = {{4, ""}, {5, ""}, {6, ""}, {77, ""}};
+  for (const Case& c : cases) {
+    auto& item = Countups[Countup_Count++];
+    item = std::make_unique<Countup_type>();
+    item->window_type = c.style;
+    item->window_x = 5, item->window_y = 6, item->YAOTV = 1;
+    Create_ups_Window(Countup_Count - 1);
+    ASSERT_NE(item->the_window, nullptr) << c.style;
+    EXPECT_EQ(item->the_window->Basic1, nullptr) << c.style;
+    EXPECT_EQ(item->the_window->BasicLED, nullptr) << c.style;
+    EXPECT_EQ(item->the_window->Picture, nullptr) << c.style;
+    EXPECT_EQ(item->the_window->String1, c.string1) << c.style;
+    EXPECT_EQ(item->YAOTV, 1) << "kept as loaded";
+    item->cy = 5;
+    Frames_Of_Items().update_ups_text(*item);
+    Frames_Of_Items().update_ups_xy(*item);
+    EXPECT_EQ(item->window_x, 5);
+    EXPECT_EQ(item->window_y, 6);
+  }
+  Create_ups_Window(Countup_Count);  // past the last item: nothing
+  Create_ups_Window(-1);
+}
+
+TEST_F(Frames, holders_write_texts_to_both_frames_and_read_back_the_shown_one) {
+  Countdown_type& countdown = Countdown("Texts", 1, 10, 20);
+  countdown.cy = 1, countdown.cm = 2, countdown.cd = 3, countdown.ch = 4, countdown.cMins = 5, countdown.cs = 6;
+  Frames_Of_Items().update_cdw_text(countdown);
+  CoreSimple1& skin = Plain(countdown);
+  EXPECT_EQ(Text(skin.set1), "     01/02/03   04:05:06");
+  EXPECT_EQ(Text(skin.set2), "     01/02/03   04:05:06");
+
+  skin.set2->Move(400, 410);
+  Frames_Of_Items().update_cdw_xy(countdown);
+  EXPECT_EQ(countdown.window_x, 10);
+  skin.SwitchShown();
+  Frames_Of_Items().update_cdw_xy(countdown);
+  EXPECT_EQ(countdown.window_x, 400);
+  EXPECT_EQ(countdown.window_y, 410);
+  skin.HideAll();  // from the twin: the normal frame counts again
+  Frames_Of_Items().update_cdw_xy(countdown);
+  EXPECT_EQ(countdown.window_x, 10);
+
+  Stopwatch_type& stopwatch = Stopwatch("Stopwatch text");
+  Frames_Of_Items().Show_spw_Time(stopwatch, "00:01:05.3");
+  EXPECT_EQ(Text(Plain(stopwatch).set1, true), "00:01:05.3");
+  EXPECT_EQ(Text(Plain(stopwatch).set2, true), "00:01:05.3");
+
+  Frames_Of_Items().Hide_All_Skins(countdown);
+  EXPECT_EQ(skin.Whoisontop, 4);
+}
+
+TEST_F(Frames, menu_commands_act_on_the_item_by_the_low_16_bits_of_their_id) {
+  Countdown_type& item = Countdown("Menu commands", 1, 30, 40);
+  CoreSimple1& skin = Plain(item);
+
+  Choose(*skin.set1, ID_MENU_ON_TOP | 0x70000);
+  EXPECT_EQ(item.YAOTV, 1);
+  EXPECT_EQ(skin.Whoisontop, 0);
+  Choose(*skin.set2, ID_MENU_ON_TOP);
+  EXPECT_EQ(item.YAOTV, 0);
+  EXPECT_TRUE(skin.set1->IsShown());
+
+  Choose(*skin.set1, ID_MENU_CENTER);
+  wxFrame probe(nullptr, wxID_ANY, "probe", wxDefaultPosition, skin.set1->GetSize());
+  probe.Centre(wxBOTH);
+  EXPECT_EQ(skin.set1->GetPosition(), probe.GetPosition());
+  EXPECT_EQ(skin.set2->GetPosition(), probe.GetPosition());
+  EXPECT_EQ(item.window_x, 30) << "the stored place changes only when saved";
+
+  Choose(*skin.set1, ID_MENU_CENTER + 10);  // no command
+  EXPECT_EQ(item.hide, 0);
+  Choose(*skin.set1, ID_MENU_HIDE);
+  EXPECT_EQ(item.hide, 1);
+  EXPECT_EQ(skin.Whoisontop, 4);
+  EXPECT_FALSE(skin.set1->IsShown());
+}
+
+TEST_F(Frames, a_frame_acts_only_on_the_kinds_of_its_class) {
+  Countdown_type& item = Countdown("Wrong kind");
+  CoreSimple1& skin = Plain(item);
+  skin.set1->parent_type = KIND_STOPWATCH;
+  Choose(*skin.set1, ID_MENU_HIDE);
+  EXPECT_EQ(item.hide, 0);
+  EXPECT_TRUE(skin.set1->IsShown());
+}
+
+TEST_F(Frames, closing_a_frame_hides_the_pair_and_keeps_it) {
+  Stopwatch_type& item = Stopwatch("Close me");
+  CoreSimpleStopwatch1& skin = Plain(item);
+  EXPECT_FALSE(skin.set1->Close());
+  EXPECT_EQ(item.hide, 1);
+  EXPECT_FALSE(skin.set1->IsShown());
+  Pump(50ms);
+  skin.SwitchShown();  // as the tray's show does
+  EXPECT_TRUE(skin.set2->IsShown());
+  Frames_Of_Items().Show_spw_Time(item, "00:00:01.0");
+  EXPECT_EQ(Text(skin.set2, true), "00:00:01.0");
+}
+
+class Fake_Tick_Timer : public platform::TickTimer {
+ public:
+  int Count() const override { return 7; }
+};
+
+TEST_F(Frames, start_stop_and_reset_relabel_both_frames) {
+  Stopwatch_type& item = Stopwatch("Buttons");
+  CoreSimpleStopwatch1& skin = Plain(item);
+  const auto press = [](Simple_Stopwatch_1& frame, int id) {
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(frame.FindWindow(id));
+    frame.FindWindow(id)->ProcessWindowEvent(click);
+  };
+  press(*skin.set1, skin.set1->StartStopBut);
+  EXPECT_EQ(skin.set1->button->GetLabel(), "Stop");
+  EXPECT_EQ(skin.set2->button->GetLabel(), "Stop");
+
+  item.times = std::make_unique<Fake_Tick_Timer>();  // running
+  item.miliseconds = 7;
+  press(*skin.set2, skin.set2->StartStopBut);
+  EXPECT_EQ(item.times, nullptr);
+  EXPECT_EQ(item.miliseconds_total, 7);
+  EXPECT_EQ(skin.set1->button->GetLabel(), "Start");
+
+  item.times = std::make_unique<Fake_Tick_Timer>();
+  skin.set1->button->SetLabel("Stop");
+  skin.set2->button->SetLabel("Stop");
+  press(*skin.set1, skin.set1->RestBut);
+  EXPECT_EQ(item.times, nullptr);
+  EXPECT_EQ(item.miliseconds_total, 0);
+  EXPECT_EQ(skin.set1->button->GetLabel(), "Start");
+  EXPECT_EQ(skin.set2->button->GetLabel(), "Start");
+
+  skin.set1->Which_updown = 3;  // neither stopwatch nor timer: nothing
+  press(*skin.set1, skin.set1->StartStopBut);
+  EXPECT_EQ(skin.set1->button->GetLabel(), "Start");
+}
+
+Transparancy_window* Newest_Dialog() {
+  Transparancy_window* newest = nullptr;
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* dialog = dynamic_cast<Transparancy_window*>(window)) newest = dialog;
+  return newest;
+}
+
+void Slide(Transparancy_window& dialog, int value) {
+  dialog.slider->SetValue(value);
+  wxCommandEvent event(wxEVT_SLIDER, ID_TRANSPARENCY_SLIDER);
+  event.SetInt(value);
+  event.SetEventObject(dialog.slider);
+  dialog.slider->ProcessWindowEvent(event);
+}
+
+// The window manager's opacity, 0 to 255; a frame without the property is opaque.
+int Opacity(const std::string& window) {
+  const std::string value = program_test::Window_Property(windows_test::Test_Desktop(), window,
+                                                          "_NET_WM_WINDOW_OPACITY");
+  if (value.empty()) return 255;
+  return static_cast<int>((std::stoull(value) * 255 + 0x7FFFFFFF) / 0xFFFFFFFFull);
+}
+
+TEST_F(Frames, set_transparancy_opens_at_the_stored_value_and_the_slider_sets_frames_and_item) {
+  Countdown_type& item = Countdown("See through");
+  item.window_h = 180;
+  CoreSimple1& skin = Plain(item);
+
+  Choose(*skin.set1, ID_MENU_TRANSPARENCY);
+  Transparancy_window* first = Newest_Dialog();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->GetTitle(), "Set Transparancy");
+  EXPECT_EQ(first->slider->GetValue(), 180);
+  EXPECT_EQ(first->slider->GetMin(), 0);
+  EXPECT_EQ(first->slider->GetMax(), 255);
+  EXPECT_EQ(first->windowtype, KIND_COUNTDOWN);
+  EXPECT_EQ(first->windowstyle, WINDOWSTYLE_PLAIN);
+  EXPECT_TRUE(first->HasFlag(wxSTAY_ON_TOP));
+
+  Choose(*skin.set1, ID_MENU_TRANSPARENCY);
+  Transparancy_window* second = Newest_Dialog();
+  ASSERT_NE(second, first) << "each choice opens one more dialog";
+
+  const std::string window = windows_test::Window_Of("See through");
+  ASSERT_FALSE(window.empty());
+  Slide(*first, 40);
+  EXPECT_EQ(item.window_h, 40);
+  EXPECT_TRUE(Pump_Until([&] { return Opacity(window) == 40; }));
+  Slide(*second, 200);
+  EXPECT_EQ(item.window_h, 200);
+
+  // The tray opens it without the stored value.
+  Transparancy_window* from_tray = Open_Transparency_Dialog(KIND_COUNTDOWN, WINDOWSTYLE_PLAIN, 0,
+                                                            wxSize(250, 150), false);
+  EXPECT_EQ(from_tray->slider->GetValue(), 0);
+  Apply_Item_Transparency(KIND_COUNTDOWN, WINDOWSTYLE_LED, 0, 10);  // no LED skin
+  Apply_Item_Transparency(9, WINDOWSTYLE_PLAIN, 0, 10);
+  Apply_Item_Transparency(KIND_COUNTDOWN, WINDOWSTYLE_PLAIN, 5, 10);
+  EXPECT_EQ(item.window_h, 200);
+
+  wxCommandEvent ok(wxEVT_BUTTON, ID_TRANSPARENCY_OK);
+  first->FindWindow(ID_TRANSPARENCY_OK)->ProcessWindowEvent(ok);
+  Pump(50ms);
+  EXPECT_NE(Newest_Dialog(), nullptr);
+}
+
+TEST_F(Frames, a_hidden_twin_takes_its_transparency_when_shown) {
+  Countdown_type& item = Countdown("Hidden opacity");
+  Plain(item).SetHowTrans(100);
+  Plain(item).SwitchShown();
+  const std::string window = windows_test::Window_Of("Hidden opacity");
+  ASSERT_FALSE(window.empty());
+  EXPECT_TRUE(Pump_Until([&] { return Opacity(window) == 100; }));
+}
+
+// Where the window manager put a frame's outer top-left corner.
+wxPoint Outer_Position(const std::string& window) {
+  const auto& desktop = windows_test::Test_Desktop();
+  const std::string info = desktop.Run({"xwininfo", "-id", window});
+  const auto number_after = [&](const std::string& label) {
+    const auto at = info.find(label);
+    return at == std::string::npos ? -99999 : std::stoi(info.substr(at + label.size()));
+  };
+  int left = 0, top = 0;
+  const std::string extents = program_test::Window_Property(desktop, window, "_NET_FRAME_EXTENTS");
+  std::sscanf(extents.c_str(), "%d, %*d, %d", &left, &top);
+  return wxPoint(number_after("Absolute upper-left X:") - left, number_after("Absolute upper-left Y:") - top);
+}
+
+bool Above(const std::string& window) {
+  return program_test::Window_Property(windows_test::Test_Desktop(), window, "_NET_WM_STATE")
+             .find("_NET_WM_STATE_ABOVE") != std::string::npos;
+}
+
+TEST_F(Frames, positions_survive_the_window_manager_and_the_twin_stays_above) {
+  Countdown_type& countdown = Countdown("Placed frame", 1, 210, 230);
+  Stopwatch_type& stopwatch = Stopwatch("Placed watch", 320, 340);
+  const std::string normal = windows_test::Window_Of("Placed frame");
+  const std::string watch = windows_test::Window_Of("Placed watch");
+  ASSERT_FALSE(normal.empty());
+  ASSERT_FALSE(watch.empty());
+  EXPECT_TRUE(Pump_Until([&] { return Outer_Position(normal) == wxPoint(210, 230); }));
+  EXPECT_TRUE(Pump_Until([&] { return Outer_Position(watch) == wxPoint(320, 340); }))
+      << Outer_Position(watch).x << "," << Outer_Position(watch).y;
+  EXPECT_FALSE(Above(normal));
+  Frames_Of_Items().update_spw_xy(stopwatch);
+  EXPECT_EQ(stopwatch.window_x, 320);
+  EXPECT_EQ(stopwatch.window_y, 340);
+
+  CoreSimple1& skin = Plain(countdown);
+  skin.set2->Move(250, 260);
+  skin.SwitchShown();
+  std::string twin;
+  Pump_Until([&] {
+    twin = windows_test::Window_Of("Placed frame");
+    return twin != normal;
+  });
+  ASSERT_NE(twin, normal);
+  EXPECT_TRUE(Pump_Until([&] { return Above(twin); }));
+  EXPECT_TRUE(Pump_Until([&] { return Outer_Position(twin) == wxPoint(250, 260); }));
+  Frames_Of_Items().update_cdw_xy(countdown);
+  EXPECT_EQ(countdown.window_x, 250);
+  EXPECT_EQ(countdown.window_y, 260);
+
+  // Hidden and shown again, the twin keeps its place and its state.
+  skin.HideAll();
+  skin.SwitchShown();
+  EXPECT_TRUE(Pump_Until([&] { return !windows_test::Window_Of("Placed frame").empty(); }));
+  twin = windows_test::Window_Of("Placed frame");
+  EXPECT_TRUE(Pump_Until([&] { return Above(twin) && Outer_Position(twin) == wxPoint(250, 260); }));
+}
+
+TEST_F(Frames, savers_store_what_the_commands_changed) {
+  const testing_support::Temp_Folder folder;
+  fs::create_directories(folder.Path() / "countdown");
+  const testing_support::Working_Directory here(folder.Path());
+  Countdown_type& hidden = Countdown("Saved hidden", 1, 11, 12);
+  Countdown_type& on_top = Countdown("Saved on top", 1, 13, 14);
+  Choose(*Plain(hidden).set1, ID_MENU_HIDE);
+  Choose(*Plain(on_top).set1, ID_MENU_ON_TOP);
+  Plain(on_top).set2->Move(-20, 30);
+  Apply_Item_Transparency(KIND_COUNTDOWN, WINDOWSTYLE_PLAIN, 1, 77);
+  Save_Countdowns();
+
+  const auto lines = [&](int index) {
+    Line_Stream file;
+    file.Open((folder.Path() / "countdown" / (std::to_string(index) + ".cdw")).string());
+    std::vector<std::string> read;
+    for (int i = 0; i < 6; ++i) read.push_back(Read_Line(file));
+    return read;
+  };
+  // names, window_x, window_y, window_h, window_l, window_type
+  EXPECT_EQ(lines(0), (std::vector<std::string>{"Saved hidden", "11", "12", "255", "2", "1"}));
+  EXPECT_EQ(lines(1), (std::vector<std::string>{"Saved on top", "-20", "30", "77", "1", "1"}));
+}
+
+TEST(item_lookup, finds_only_existing_items_with_a_holder_of_the_right_kinds) {
+  Make_Item_Tables();
+  Countups[0] = std::make_unique<Countup_type>();
+  Countups[0]->the_window = std::make_shared<Main_Window_Style>();
+  Countups[1] = std::make_unique<Countup_type>();  // no holder: its style was never read
+  Countup_Count = 2;
+  Stopwatches_down[0] = std::make_unique<Stopwatch_down_type>();
+  Stopwatches_down[0]->the_window = std::make_shared<Main_Stopwatch_Window_Style>();
+  Stopwatch_down_Count = 1;
+
+  int visits = 0;
+  const auto count = [&](auto&) { ++visits; };
+  Visit_Dated_Item(KIND_COUNTUP, 0, count);
+  EXPECT_EQ(visits, 1);
+  for (const int index : {1, 2, -1, MAX_ITEMS}) Visit_Dated_Item(KIND_COUNTUP, index, count);
+  Visit_Dated_Item(KIND_TIMER, 0, count);  // a dated frame never reaches a timer
+  Visit_Dated_Item(0, 0, count);
+  EXPECT_EQ(visits, 1);
+  Visit_Stopwatch_Item(KIND_TIMER, 0, count);
+  Visit_Updown_Item(2, 0, count);
+  Visit_Updown_Item(1, 0, count);  // no stopwatch 0
+  Visit_Updown_Item(3, 0, count);
+  EXPECT_EQ(visits, 3);
+  Make_Item_Tables();
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+/// The six time parts a countdown has left or a count-up has elapsed.
+struct Time_Parts {
+  int years = 0, months = 0, days = 0, hours = 0, minutes = 0, seconds = 0;
+};
+
+template <class Item>
+Time_Parts Time_Parts_Of(const Item& item) {
+  return {item.cy, item.cm, item.cd, item.ch, item.cMins, item.cs};
+}
+
+/// Plain decimal with "0" in front of anything below 10 (so -3 reads 0-3).
+std::string Two_Digits(int value);
+
+/// yy/mm/dd hh:mm:ss
+std::string LED_Time_Text(const Time_Parts& parts);
+
+/// Five spaces, yy/mm/dd, three spaces, hh:mm:ss.
+std::string Plain_Time_Text(const Time_Parts& parts);

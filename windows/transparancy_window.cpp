@@ -1,0 +1,76 @@
+#include "windows/transparancy_window.h"
+
+#include <wx/button.h>
+
+#include "items/window_icon.h"
+#include "windows/frame_command_ids.h"
+#include "windows/item_lookup.h"
+#include "windows/skin_visit.h"
+
+Transparancy_window::Transparancy_window(wxWindow* parent, wxWindowID id, const wxString& title,
+                                         const wxPoint& pos, const wxSize& size, long style)
+    : wxFrame(parent, id, title, pos, size, style) {
+  OnInit();
+}
+
+void Transparancy_window::OnInit() {
+  if (Window_Icon.IsOk()) SetIcon(Window_Icon);
+}
+
+void Transparancy_window::Init() {
+  panel = new wxPanel(this, 0, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+  slider = new wxSlider(panel, ID_TRANSPARENCY_SLIDER, 0, 0, 255, wxPoint(10, 30), wxSize(200, -1),
+                        wxSL_HORIZONTAL);
+  Centre(wxBOTH);
+  new wxButton(panel, ID_TRANSPARENCY_OK, "Ok", wxPoint(125, 60), wxDefaultSize, 0);
+  Bind(wxEVT_SLIDER, &Transparancy_window::OnScroll, this, ID_TRANSPARENCY_SLIDER);
+  Bind(wxEVT_BUTTON, &Transparancy_window::OnOk, this, ID_TRANSPARENCY_OK);
+}
+
+void Transparancy_window::SETTRANSVAL() {
+  Visit_Window_Item(windowtype, typenumber,
+                    [this](auto& item) { slider->SetValue(Clamped_Alpha(item.window_h)); });
+}
+
+void Transparancy_window::OnOk(wxCommandEvent&) { Close(true); }
+
+void Transparancy_window::OnScroll(wxCommandEvent&) {
+  Apply_Item_Transparency(windowtype, windowstyle, typenumber, slider->GetValue());
+}
+
+namespace {
+
+bool Slot_Of_Window_Style(int windowstyle, Skin_Slot& slot) {
+  switch (windowstyle) {
+    case WINDOWSTYLE_PLAIN: slot = Skin_Slot::Plain; return true;
+    case WINDOWSTYLE_LED: slot = Skin_Slot::LED; return true;
+    case WINDOWSTYLE_PICTURE: slot = Skin_Slot::Picture; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void Apply_Item_Transparency(int windowtype, int windowstyle, int typenumber, int value) {
+  Skin_Slot slot{};
+  if (!Slot_Of_Window_Style(windowstyle, slot)) return;
+  Visit_Window_Item(windowtype, typenumber, [&](auto& item) {
+    Visit_Skin(*item.the_window, slot, [&](auto& skin) {
+      skin.SetHowTrans(value);
+      item.window_h = value;
+    });
+  });
+}
+
+Transparancy_window* Open_Transparency_Dialog(int windowtype, int windowstyle, int typenumber,
+                                              const wxSize& size, bool from_frame) {
+  auto* dialog = new Transparancy_window(nullptr, wxID_ANY, "Set Transparancy", wxDefaultPosition, size,
+                                         TRANSPARENCY_DIALOG_STYLE);
+  dialog->Init();
+  dialog->windowtype = windowtype;
+  dialog->windowstyle = windowstyle;
+  dialog->typenumber = typenumber;
+  if (from_frame) dialog->SETTRANSVAL();
+  dialog->Show();
+  return dialog;
+}

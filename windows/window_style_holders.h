@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "items/item_records.h"
+
+class CoreBasicLED;
+class CoreSimple1;
+class PictureWindow;
+class CoreStopwatchBasicLED;
+class CoreSimpleStopwatch1;
+class PictureStopwatchWindow;
+
+/// The frames of one countdown or count-up, whatever its skin: at most one of the
+/// three skins is set, and with none every operation does nothing.
+class Main_Window_Style {
+ public:
+  Main_Window_Style();
+  ~Main_Window_Style();
+
+  std::unique_ptr<CoreBasicLED> BasicLED;
+  std::unique_ptr<CoreSimple1> Basic1;
+  std::unique_ptr<PictureWindow> Picture;
+  std::string String1;  // the style's text line or picture folder; nothing shows it
+
+  /// The time left as text on the LED and plain frames; LED frames repaint later.
+  void update_cdw_text(Countdown_type& countdown);
+  /// The shown frame's top-left corner into window_x and window_y.
+  void update_cdw_xy(Countdown_type& countdown);
+  void update_ups_xy(Countup_type& countup);
+  /// The time elapsed as text; the LED frames repaint at once.
+  void update_ups_text(Countup_type& countup);
+  /// Repaints the LED and picture frames, the last step of every tick.
+  void update_window(Countdown_type& countdown);
+};
+
+/// The frames of one stopwatch or timer; their tick writes the text itself.
+class Main_Stopwatch_Window_Style {
+ public:
+  Main_Stopwatch_Window_Style();
+  ~Main_Stopwatch_Window_Style();
+
+  std::unique_ptr<CoreStopwatchBasicLED> BasicLED;
+  std::unique_ptr<CoreSimpleStopwatch1> Basic1;
+  std::unique_ptr<PictureStopwatchWindow> Picture;
+  std::string String1;
+
+  void update_spw_xy(Stopwatch_type& stopwatch);
+  void update_sdw_xy(Stopwatch_down_type& timer);
+};
