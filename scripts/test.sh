@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds everything and runs every test: the fuzzers for a
-# short bounded time first, then the unit and whole-program tests.
+# short bounded time first, then the unit tests in parallel, then the whole-program
+# tests one at a time (each drives its own desktop, and they time real windows).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/fuzz.sh "${TOCKWARD_FUZZ_SECONDS:-60}"
 bash scripts/build.sh
 cd build
-ctest --output-on-failure -j"$(nproc)" --timeout 600
+ctest --output-on-failure -j"$(nproc)" -LE program --timeout 600
+ctest --output-on-failure -L program --timeout 600

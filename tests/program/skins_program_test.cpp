@@ -9,7 +9,7 @@
 #include <memory>
 #include <thread>
 
-#include "items/record_lines.h"
+#include "tests/program/item_file_text.h"
 #include "tests/program/program_harness.h"
 
 namespace {
@@ -17,18 +17,6 @@ namespace {
 using namespace program_test;
 
 constexpr int LED_STYLE = 2, PICTURE_STYLE = 3;
-
-template <class Record, size_t Lines>
-std::string Item_File(const Record& record, const std::array<Line_Field<Record>, Lines>& layout) {
-  char* bytes = nullptr;
-  size_t size = 0;
-  std::FILE* file = open_memstream(&bytes, &size);
-  Write_Fields(file, record, layout);
-  std::fclose(file);
-  std::string text(bytes, size);
-  std::free(bytes);
-  return text;
-}
 
 template <class Record, size_t Lines>
 Record Read_Item_File(const std::string& bytes, const std::array<Line_Field<Record>, Lines>& layout) {

@@ -5,24 +5,12 @@
 #include <memory>
 #include <thread>
 
-#include "items/record_lines.h"
+#include "tests/program/item_file_text.h"
 #include "tests/program/program_harness.h"
 
 namespace {
 
 using namespace program_test;
-
-template <class Record, size_t Lines>
-std::string Item_File(const Record& record, const std::array<Line_Field<Record>, Lines>& layout) {
-  char* bytes = nullptr;
-  size_t size = 0;
-  std::FILE* file = open_memstream(&bytes, &size);
-  Write_Fields(file, record, layout);
-  std::fclose(file);
-  std::string text(bytes, size);
-  std::free(bytes);
-  return text;
-}
 
 template <class Record>
 void Place(Record& record, const std::string& name, int x, int y, int layer) {
