@@ -40,13 +40,7 @@ void BasicLEDFrame::ShowContextMenu(int x, int y) { PopupMenu(menu.get(), x, y);
 void BasicLEDFrame::OnContextMenu4(wxContextMenuEvent&) { ShowContextMenu(0, 0); }
 
 void BasicLEDFrame::OnContextMenu3(wxCommandEvent& event) {
-  switch (Command_Of_Menu_Id(event.GetId())) {
-    case Menu_Command::Center: OnCenter(event); break;
-    case Menu_Command::Hide: OnHideme(event); break;
-    case Menu_Command::On_Top: OnAOT(event); break;
-    case Menu_Command::Transparency: OnSetT(event); break;
-    case Menu_Command::None: break;
-  }
+  Run_Menu_Command(*this, event, &BasicLEDFrame::OnCenter, &BasicLEDFrame::OnHideme, &BasicLEDFrame::OnAOT, &BasicLEDFrame::OnSetT);
 }
 
 void BasicLEDFrame::OnCenter(wxCommandEvent&) { Center_Frames_Of(Item()); }

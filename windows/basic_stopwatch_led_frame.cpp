@@ -68,13 +68,7 @@ void BasicStopwatchLEDFrame::ShowContextMenu(int x, int y) { PopupMenu(menu.get(
 void BasicStopwatchLEDFrame::OnContextMenu4(wxContextMenuEvent&) { ShowContextMenu(0, 0); }
 
 void BasicStopwatchLEDFrame::OnContextMenu3(wxCommandEvent& event) {
-  switch (Command_Of_Menu_Id(event.GetId())) {
-    case Menu_Command::Center: OnCenter(event); break;
-    case Menu_Command::Hide: OnHideme(event); break;
-    case Menu_Command::On_Top: OnAOT(event); break;
-    case Menu_Command::Transparency: OnSetT(event); break;
-    case Menu_Command::None: break;
-  }
+  Run_Menu_Command(*this, event, &BasicStopwatchLEDFrame::OnCenter, &BasicStopwatchLEDFrame::OnHideme, &BasicStopwatchLEDFrame::OnAOT, &BasicStopwatchLEDFrame::OnSetT);
 }
 
 void BasicStopwatchLEDFrame::OnCenter(wxCommandEvent&) { Center_Frames_Of(Item()); }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <wx/event.h>
 #include <wx/gdicmn.h>
 
+#include "windows/frame_command_ids.h"
 #include "windows/skin_slot.h"
 
 // The commands every item frame offers, acting on the frame's own skin of its
@@ -31,3 +33,17 @@ wxPoint Context_Menu_Point(const wxWindow& frame, const wxContextMenuEvent& even
 /// Closing an item frame hides its pair instead; a close that cannot be refused
 /// (the session ends) is let through.
 void Refuse_Close(wxCloseEvent& event, const Frame_Item& frame);
+
+/// Runs the frame's handler of the context-menu command that the event carries.
+template <class Frame>
+void Run_Menu_Command(Frame& frame, wxCommandEvent& event, void (Frame::*center)(wxCommandEvent&),
+                      void (Frame::*hide)(wxCommandEvent&), void (Frame::*on_top)(wxCommandEvent&),
+                      void (Frame::*transparency)(wxCommandEvent&)) {
+  switch (Command_Of_Menu_Id(event.GetId())) {
+    case Menu_Command::Center: (frame.*center)(event); break;
+    case Menu_Command::Hide: (frame.*hide)(event); break;
+    case Menu_Command::On_Top: (frame.*on_top)(event); break;
+    case Menu_Command::Transparency: (frame.*transparency)(event); break;
+    case Menu_Command::None: break;
+  }
+}

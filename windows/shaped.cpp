@@ -34,13 +34,7 @@ Frame_Item Shaped::Item() const {
 }
 
 void Shaped::OnContextMenu3(wxCommandEvent& event) {
-  switch (Command_Of_Menu_Id(event.GetId())) {
-    case Menu_Command::Center: OnCenter5(event); break;
-    case Menu_Command::Hide: OnHideme5(event); break;
-    case Menu_Command::On_Top: OnAOT5(event); break;
-    case Menu_Command::Transparency: OnSetT5(event); break;
-    case Menu_Command::None: break;
-  }
+  Run_Menu_Command(*this, event, &Shaped::OnCenter5, &Shaped::OnHideme5, &Shaped::OnAOT5, &Shaped::OnSetT5);
 }
 
 // A countdown's or count-up's frame saves nothing when it is moved; its drag does.

@@ -53,13 +53,7 @@ void ShapedStopwatch::ResetMethod(wxCommandEvent&) {
 }
 
 void ShapedStopwatch::OnContextMenu3(wxCommandEvent& event) {
-  switch (Command_Of_Menu_Id(event.GetId())) {
-    case Menu_Command::Center: OnCenter(event); break;
-    case Menu_Command::Hide: OnHideme(event); break;
-    case Menu_Command::On_Top: OnAOT(event); break;
-    case Menu_Command::Transparency: OnSetT(event); break;
-    case Menu_Command::None: break;
-  }
+  Run_Menu_Command(*this, event, &ShapedStopwatch::OnCenter, &ShapedStopwatch::OnHideme, &ShapedStopwatch::OnAOT, &ShapedStopwatch::OnSetT);
 }
 
 // Whatever moved the frame, the stored positions follow at once.

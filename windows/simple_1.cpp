@@ -39,13 +39,7 @@ void Simple_1::OnContextMenu(wxContextMenuEvent& event) {
 }
 
 void Simple_1::OnContextMenu3(wxCommandEvent& event) {
-  switch (Command_Of_Menu_Id(event.GetId())) {
-    case Menu_Command::Center: OnCenter(event); break;
-    case Menu_Command::Hide: OnHideme(event); break;
-    case Menu_Command::On_Top: OnAOT(event); break;
-    case Menu_Command::Transparency: OnSetT(event); break;
-    case Menu_Command::None: break;
-  }
+  Run_Menu_Command(*this, event, &Simple_1::OnCenter, &Simple_1::OnHideme, &Simple_1::OnAOT, &Simple_1::OnSetT);
 }
 
 void Simple_1::OnCenter(wxCommandEvent&) { Center_Frames_Of(Item()); }
