@@ -11,6 +11,7 @@
 
 #include "tests/program/item_file_text.h"
 #include "tests/program/program_harness.h"
+#include "tests/program/tray_menu.h"
 
 namespace {
 
@@ -64,19 +65,11 @@ bool Above(const Desktop& desktop, const std::string& window) {
          std::string::npos;
 }
 
-// The tray menu from the top, and the entries of each item submenu without separators.
-enum Top_Entry {
-  LAUNCH_EDITOR = 0,
-  COUNTDOWNS = 1,
-  HOW_LONGS = 2,
-  STOPWATCHES = 3,
-  TIMERS = 4,
-  EXIT = 5
-};
+// The entries of each item submenu without separators.
 enum Item_Entry { CENTER = 0, HIDE = 1, SHOW = 2, ON_TOP = 3, TRANSPARENCY = 4 };
 
 /// Submenu position of an entry: the countdown submenu has "Show" above "Hide".
-int Position_In(Top_Entry submenu, Item_Entry entry) {
+int Position_In(Tray_Entry submenu, Item_Entry entry) {
   if (submenu == COUNTDOWNS && entry == HIDE) return 2;
   if (submenu == COUNTDOWNS && entry == SHOW) return 1;
   return entry;
@@ -132,57 +125,25 @@ class Tray_Program : public testing::Test {
             .stand_ins = &stand_ins});
   }
 
-  /// The program's own icon in the tray host.
-  std::string Icon() {
-    std::string icon;
-    Wait_Until([&] {
-      const std::string own =
-          desktop->Run({"xdotool", "search", "--pid", std::to_string(tockward->Pid())});
-      for (const std::string& candidate : Tray_Icon_Windows(*desktop))
-        if (own.find(candidate) != std::string::npos) icon = candidate;
-      return !icon.empty();
-    });
-    return icon;
-  }
-
-  /// Clicks even where the pointer already stands: a synchronous move to the same place never ends.
-  void Click_Afresh(const std::string& window, int x, int y, int button = 1) {
-    desktop->Run({"xdotool", "mousemove", "0", "0"});
-    Click(*desktop, window, x, y, button);
-  }
-
   /// Lists open amid the screen, one over the other: the one clicked comes to the front first.
   void Click_List(const std::string& list, int x, int y) {
     desktop->Run({"xdotool", "windowactivate", "--sync", list});
     Click_Afresh(list, x, y);
   }
 
-  int Open_Menus() {
-    int menus = 0;
-    for (const std::string& window : Visible_Windows_Of(*desktop, tockward->Pid()))
-      if (Window_Property(*desktop, window, "_NET_WM_WINDOW_TYPE").find("POPUP_MENU") !=
-          std::string::npos)
-        ++menus;
-    return menus;
+  int Open_Menus() { return program_test::Open_Menus(*desktop, tockward->Pid()); }
+  void Click_Afresh(const std::string& window, int x, int y, int button = 1) {
+    program_test::Click_Afresh(*desktop, window, x, y, button);
   }
+  std::string Icon() { return Tray_Icon_Of(*desktop, tockward->Pid()); }
 
-  /// Right-clicks the icon and picks an entry with the keyboard, as a person might.
-  void Pick(Top_Entry top, int position_in_submenu = -1) {
-    const std::string icon = Icon();
-    ASSERT_FALSE(icon.empty()) << tockward->Stderr();
-    Click_Afresh(icon, 10, 10, 3);
-    ASSERT_TRUE(Wait_Until([&] { return Open_Menus() >= 1; }, 5s)) << "the tray menu";
-    for (int i = 0; i <= top; ++i) desktop->Run({"xdotool", "key", "Down"});
-    if (position_in_submenu >= 0) {
-      desktop->Run({"xdotool", "key", "Right"});
-      ASSERT_TRUE(Wait_Until([&] { return Open_Menus() >= 2; }, 5s)) << "the submenu";
-      for (int i = 0; i < position_in_submenu; ++i) desktop->Run({"xdotool", "key", "Down"});
-    }
-    desktop->Run({"xdotool", "key", "Return"});
+  void Pick(Tray_Entry top, int position_in_submenu = -1) {
+    ASSERT_EQ(Pick_From_Tray_Menu(*desktop, tockward->Pid(), top, position_in_submenu), "")
+        << tockward->Stderr();
   }
 
   /// Opens the list of an item command; its window, or "" when none came.
-  std::string Open_List(Top_Entry submenu, Item_Entry entry, const std::string& title) {
+  std::string Open_List(Tray_Entry submenu, Item_Entry entry, const std::string& title) {
     Pick(submenu, Position_In(submenu, entry));
     const auto lists = Wait_For_Windows(*desktop, title);
     return lists.size() == 1 ? lists.front() : std::string();
@@ -226,7 +187,7 @@ class Tray_Program : public testing::Test {
     return now;
   }
 
-  int Exit_Status(Top_Entry how) {
+  int Exit_Status(Tray_Entry how) {
     Pick(how);
     int status = -1;
     EXPECT_TRUE(tockward->Wait_For_Exit(10s, &status)) << "the program ends";
@@ -255,7 +216,7 @@ TEST_F(Tray_Program, every_item_entry_of_the_menu_opens_its_own_list) {
   folder.Write("countdown/0.cdw", Item_File(Countdown("Alpha", 100, 100), Countdown_Layout));
   Start();
   struct Case {
-    Top_Entry submenu;
+    Tray_Entry submenu;
     Item_Entry entry;
     const char* title;
   };
