@@ -12,7 +12,7 @@
 #include "items/toolkit_log.h"
 #include "items/window_icon.h"
 #include "platform/alsa_sound.h"
-#include "platform/event_loop_tick_timer.h"
+#include "platform/monotonic_tick_timer.h"
 #include "platform/power_control.h"
 #include "platform/program_folder.h"
 #include "platform/shell_opener.h"
@@ -23,7 +23,7 @@ int App_Main() {
   Make_Item_Tables();
   Load_Items("/countdown");
   // Only the program reaches the real desktop, timers and power control; tests keep the inert defaults.
-  platform::Set_Tick_Timer_Source(&platform::Event_Loop_Tick_Timers());
+  platform::Set_Tick_Timer_Source(&platform::Monotonic_Tick_Timers());
   platform::Set_Shell_Opener(&platform::Desktop_Shell_Opener());
   platform::Set_Power_Backend(&platform::Logind_Power_Backend());
   std::atexit([] { Sync_Item_Files(); });  // every exit path saves first; this puts it on disk

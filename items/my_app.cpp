@@ -8,6 +8,10 @@
 MyApp& App_Instance() { return *static_cast<MyApp*>(wxApp::GetInstance()); }
 
 bool MyApp::OnInit() {
+  // No window handles idle or update-UI events; sending them to every frame after
+  // each pass of the event loop is most of what a quiet program spends.
+  wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
+  wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
   timer = std::make_unique<MyTimer>();
   timer->Start(250, wxTIMER_CONTINUOUS);
 

@@ -23,8 +23,9 @@ std::vector<std::uint8_t> RgbPixels(const wxBitmap& bitmap) {
 }  // namespace
 
 DotMatrixPanel::DotMatrixPanel() {
+  // The paint covers the whole panel, so the toolkit need not erase it first.
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
   Bind(wxEVT_PAINT, &DotMatrixPanel::OnPaint, this);
-  Bind(wxEVT_ERASE_BACKGROUND, &DotMatrixPanel::OnEraseBackground, this);
   Bind(wxEVT_TIMER, &DotMatrixPanel::OnScrollTimer, this, ScrollTimerId);
 }
 
@@ -48,6 +49,10 @@ bool DotMatrixPanel::Create(wxWindow* parent, wxWindowID id, const wxSize& point
   if (!wxControl::Create(parent, id, pos, wxSize(width, height), style, validator, "control"))
     return false;
   SetBackgroundColour(*wxBLACK);
+  // Every paint's DC takes these from the panel; left unset, the toolkit asks the
+  // theme for them on each paint, which costs more than the paint itself.
+  SetOwnFont(GetFont());
+  SetOwnForegroundColour(GetForegroundColour());
   SetLEDColour(LEDColourRed);
   m_content.SetFieldSize(fieldsize.x, fieldsize.y);
   Enable(false);  // it takes no input of its own
@@ -129,14 +134,11 @@ void DotMatrixPanel::DrawField(wxDC& dc) {
 }
 
 void DotMatrixPanel::OnPaint(wxPaintEvent&) {
-  wxBufferedPaintDC dc(this);
+  wxAutoBufferedPaintDC dc(this);
   dc.SetBackground(wxBrush(GetBackgroundColour()));
   dc.Clear();
   DrawField(dc);
 }
-
-// The buffered paint covers the whole window, so clearing it first would only flicker.
-void DotMatrixPanel::OnEraseBackground(wxEraseEvent&) {}
 
 void DotMatrixPanel::OnScrollTimer(wxTimerEvent&) {
   if (m_content.OnScrollTimer()) Refresh(true);

@@ -65,7 +65,6 @@ class DotMatrixPanel : public wxControl {
 
  private:
   void OnPaint(wxPaintEvent& event);
-  void OnEraseBackground(wxEraseEvent& event);
   void OnScrollTimer(wxTimerEvent& event);
   void RenderLEDImages();
 

@@ -11,6 +11,9 @@ Item_Frame::Item_Frame(const wxString& title, const wxSize& size, long style)
   // shown again meanwhile (as its builder does) can lose the last show for good.
   m_deferShow = false;
 #endif
+  // Nothing here handles erasing: the theme draws the background without a DC
+  // being made for an erase event on every repaint.
+  SetBackgroundStyle(wxBG_STYLE_SYSTEM);
   wxFrame::DoGetPosition(&m_position.x, &m_position.y);
   Notify_Each_Mapping(*this, &Item_Frame::On_Mapped, this);
   Bind(wxEVT_MOVE, &Item_Frame::On_Moved, this);

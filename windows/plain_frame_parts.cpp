@@ -5,7 +5,9 @@
 #include <wx/sizer.h>
 
 wxPanel* Make_Plain_Panel(wxFrame& frame) {
-  return new wxPanel(&frame, wxID_ANY, wxPoint(0, 0), wxSize(600, 600), wxTAB_TRAVERSAL);
+  auto* panel = new wxPanel(&frame, wxID_ANY, wxPoint(0, 0), wxSize(600, 600), wxTAB_TRAVERSAL);
+  panel->SetBackgroundStyle(wxBG_STYLE_SYSTEM);  // as the frame's: no erase DC per repaint
+  return panel;
 }
 
 // The controls are the panel's children, so the sizer is the panel's: the toolkit

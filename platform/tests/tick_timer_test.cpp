@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
-#include <wx/evtloop.h>
-#include <wx/init.h>
 
 #include <chrono>
 #include <thread>
 #include <vector>
 
-#include "platform/event_loop_tick_timer.h"
+#include "platform/monotonic_tick_timer.h"
 #include "platform/manual_tick_timer.h"
 
 namespace {
@@ -50,20 +48,17 @@ TEST(Tick_Timer_Source, none_installed_gives_no_timer) {
   EXPECT_EQ(platform::Running_Tick_Timers(), 0);
 }
 
-// The one test that waits: the real timer's expiries build up while the loop is busy
-// and are all counted the next time the loop runs.
-TEST(Event_Loop_Tick_Timer, counts_only_in_the_loop_and_catches_up_after_a_busy_spell) {
-  wxInitializer toolkit;
-  ASSERT_TRUE(toolkit.IsOk());
-  wxConsoleEventLoop loop;  // no display needed: the console loop watches descriptors too
-  wxEventLoopActivator active(&loop);
-
-  auto timer = platform::Event_Loop_Tick_Timers().Start();
+// The one test that waits: the real timer counts whole periods of the clock, with
+// nothing to run meanwhile, and a busy spell loses none of them.
+TEST(Monotonic_Tick_Timer, counts_the_whole_periods_since_its_start) {
+  auto timer = platform::Monotonic_Tick_Timers().Start();
   ASSERT_NE(timer, nullptr);
-  std::this_thread::sleep_for(std::chrono::milliseconds(350));
   EXPECT_EQ(timer->Count(), 0);
-  loop.Dispatch();
-  EXPECT_GE(timer->Count(), 3);
+  std::this_thread::sleep_for(std::chrono::milliseconds(350));
+  const int count = timer->Count();
+  EXPECT_GE(count, 3);
+  EXPECT_EQ(platform::Monotonic_Tick_Timers().Start()->Count(), 0) << "each counts from its own start";
+  EXPECT_GE(timer->Count(), count) << "reading does not reset it";
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ sleep 2
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$tockward/stat"; }
 before=$(cpu_ticks)
-if [ -n "${PERF_OUT:-}" ]; then perf record -g -o "$PERF_OUT" -p "$tockward" -- sleep "$measured" >/dev/null 2>&1
+if [ -n "${PERF_OUT:-}" ]; then perf record ${PERF_ARGS:--g} -o "$PERF_OUT" -p "$tockward" -- sleep "$measured" >/dev/null 2>&1
 else sleep "$measured"; fi
 after=$(cpu_ticks)
 hz=$(getconf CLK_TCK)
