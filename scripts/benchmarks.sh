@@ -1,27 +1,45 @@
 #!/usr/bin/env bash
-# Builds in release mode and prints every performance figure with its goal.
+# Builds in release mode and prints every performance figure with its goal as one
+# table (Markdown, as the README shows it); each tool's own line goes to stderr.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-export BUILD_DIR=build
-bash scripts/build.sh -DCMAKE_BUILD_TYPE=Release >/dev/null
+# A build folder of its own, so the tests' build stays as it is.
+export BUILD_DIR=build-release
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$BUILD_DIR" -j"$(nproc)" >/dev/null
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-# ratio <json> <numerator benchmark> <denominator benchmark> <goal text>
+# ratio <json> <numerator benchmark> <denominator benchmark>
 ratio() {
   python3 - "$@" <<'PY'
 import json, sys
 runs = {b["name"]: b["real_time"] * {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b["time_unit"]]
         for b in json.load(open(sys.argv[1]))["benchmarks"]}
-print(f"{sys.argv[2]} / {sys.argv[3]} = {runs[sys.argv[2]] / runs[sys.argv[3]]:.2f} ({sys.argv[4]})")
+print(f"{sys.argv[2]} / {sys.argv[3]} = {runs[sys.argv[2]] / runs[sys.argv[3]]:.2f}")
 PY
 }
+google() { "$BUILD_DIR/benchmarks/$1" --benchmark_format=json --benchmark_out="$out/$1.json" >/dev/null; ratio "$out/$1.json" "$2" "$3"; }
+most_allocations() {
+  "$BUILD_DIR/benchmarks/ledpanel_scroll_benchmark" | sed -n 's/.*allocations_per_step=\([0-9.]*\).*/\1/p' |
+    sort -g | tail -1 | sed 's/^/most allocations in one scroll step = /'
+}
 
-run() { "build/benchmarks/$1" --benchmark_format=json --benchmark_out="$out/$1.json" >/dev/null; }
-run loader_benchmark && ratio "$out/loader_benchmark.json" Load_Item_Folder Read_Same_Bytes "goal <= 2"
-run clock_tick_benchmark && ratio "$out/clock_tick_benchmark.json" BM_Clock_Tick BM_Local_Clock_Readings "goal <= 1.5"
-run ledpanel_paint_benchmark && ratio "$out/ledpanel_paint_benchmark.json" PaintField BlitPanelBitmap "goal <= 10"
-build/benchmarks/ledpanel_scroll_benchmark | grep -i scroll
-bash companion/benchmarks/title_benchmark.sh
-TOCKWARD_DIST_DIR=$PWD/build/dist build/benchmarks/resident_memory
-bash windows/benchmarks/led_idle_cpu.sh
+# row <figure> <goal> <command...>: the number after the last "= " of the command's last line.
+row() {
+  local figure=$1 goal=$2 line
+  shift 2
+  line=$("$@" | tail -1)
+  echo "$line" >&2
+  printf '| %s | %s | %s |\n' "$figure" "$(sed -n 's/.*= \([-0-9.]*\).*/\1/p' <<<"$line")" "$goal"
+}
+
+echo "| figure | measured | goal |"
+echo "|---|---|---|"
+row "loading 10,000 item files ÷ plain reads of the same bytes" "≤ 2" google loader_benchmark Load_Item_Folder Read_Same_Bytes
+row "one tick over 10,000 countdowns and 10,000 notifications ÷ 20,000 clock reads" "≤ 1.5" google clock_tick_benchmark BM_Clock_Tick BM_Local_Clock_Readings
+row "LED paint of an unchanged 110 × 9 field ÷ one panel-sized blit" "≤ 10" google ledpanel_paint_benchmark PaintField BlitPanelBitmap
+row "allocations in one LED scroll step" "0" most_allocations
+row "Glyphpress rendering and encoding a title ÷ ImageMagick" "≤ 0.05" bash companion/benchmarks/title_benchmark.sh
+row "resident memory, Tockward with the demo ÷ an empty toolkit frame" "≤ 1.5" env TOCKWARD_DIST_DIR="$PWD/$BUILD_DIR/dist" "$BUILD_DIR/benchmarks/resident_memory"
+row "CPU over 60 s with 20 shown LED items (10 ticking countdowns, 10 running stopwatches), % of one core" "≤ 1" bash windows/benchmarks/led_idle_cpu.sh

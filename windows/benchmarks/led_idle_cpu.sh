@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # CPU time of Tockward over 60 s with 20 shown LED items (10 ticking countdowns and
 # 10 running stopwatches) divided by the 60 s of wall time, on a desktop of its own
-# (Xvfb and openbox). Prints the ratio; the goal is 0.01 (1 % of one core) or less.
+# (Xvfb and openbox). Prints it in % of one core; the goal is 1 % or less.
 # BUILD_DIR names the build folder (default build); SECONDS_MEASURED shortens the run,
 # RUNNING starts fewer stopwatches, PERF_OUT records a perf profile there.
 set -euo pipefail
@@ -68,4 +68,4 @@ else sleep "$measured"; fi
 after=$(cpu_ticks)
 hz=$(getconf CLK_TCK)
 awk -v used="$((after - before))" -v hz="$hz" -v wall="$measured" \
-  'BEGIN { printf "LED idle CPU: %.4f of one core (%.2f s CPU over %d s; goal 0.01 or less)\n", used / hz / wall, used / hz, wall }'
+  'BEGIN { printf "LED idle CPU (%.2f s over %d s) = %.2f %% of one core (goal 1 %% or less)\n", used / hz, wall, 100 * used / hz / wall }'
