@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds everything and runs every test: the fuzzers for a
 # short bounded time first, then the unit tests in parallel, then the whole-program
-# tests one at a time (each drives its own desktop, and they time real windows).
+# tests one at a time (each drives its own desktop, and they time real windows), then a
+# two-minute soak of the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -10,3 +11,4 @@ bash scripts/build.sh
 cd build
 ctest --output-on-failure -j"$(nproc)" -LE program --timeout 600
 ctest --output-on-failure -L program --timeout 600
+bash ../scripts/soak.sh 120
