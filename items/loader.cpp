@@ -1,6 +1,7 @@
 #include "items/loader.h"
 
 #include "items/item_entries.h"
+#include "items/item_places.h"
 #include "items/item_tables.h"
 #include "items/record_lines.h"
 
@@ -13,13 +14,14 @@ void Set_Layer_Flags(Record& record) {
 }
 
 template <class Record, size_t Lines>
-void Load_One(Line_Stream& stream, Item_Table<Record>& table, int& count,
+void Load_One(const Item_Entry& entry, Line_Stream& stream, Item_Table<Record>& table, int& count,
               const std::array<Line_Field<Record>, Lines>& layout) {
   if (count >= MAX_ITEMS) return;
   auto record = std::make_unique<Record>();
   Read_Fields(stream, *record, layout);
   // Only the displayed kinds have layer flags; a sticky note's line 5 sets nothing.
   if constexpr (requires { record->hide; }) Set_Layer_Flags(*record);
+  Note_Item_Place(entry.tag, count, entry.name);
   table[static_cast<size_t>(count++)] = std::move(record);
 }
 
@@ -28,18 +30,22 @@ void Load_One(Line_Stream& stream, Item_Table<Record>& table, int& count,
 int Load_Items(const std::string& folder) {
   Countdown_Count = Countup_Count = Notification_Count = 0;
   Stopwatch_Count = Stopwatch_down_Count = StickyNote_Count = 0;
+  Forget_Item_Places();
 
   Read_Item_Files("." + folder, [](const Item_Entry& entry, std::string&& bytes) {
     Line_Stream stream(std::move(bytes));
+    const auto load = [&](auto& table, int& count, const auto& layout) {
+      Load_One(entry, stream, table, count, layout);
+    };
     switch (entry.tag) {
-      case Item_Tag::cdw: Load_One(stream, Countdowns, Countdown_Count, Countdown_Layout); break;
-      case Item_Tag::ups: Load_One(stream, Countups, Countup_Count, Countup_Layout); break;
-      case Item_Tag::spw: Load_One(stream, Stopwatches, Stopwatch_Count, Stopwatch_Layout); break;
+      case Item_Tag::cdw: load(Countdowns, Countdown_Count, Countdown_Layout); break;
+      case Item_Tag::ups: load(Countups, Countup_Count, Countup_Layout); break;
+      case Item_Tag::spw: load(Stopwatches, Stopwatch_Count, Stopwatch_Layout); break;
       case Item_Tag::sdw:
-        Load_One(stream, Stopwatches_down, Stopwatch_down_Count, Stopwatch_down_Layout);
+        load(Stopwatches_down, Stopwatch_down_Count, Stopwatch_down_Layout);
         break;
-      case Item_Tag::nof: Load_One(stream, Notifications, Notification_Count, Notification_Layout); break;
-      case Item_Tag::sti: Load_One(stream, StickyNotes, StickyNote_Count, StickyNote_Layout); break;
+      case Item_Tag::nof: load(Notifications, Notification_Count, Notification_Layout); break;
+      case Item_Tag::sti: load(StickyNotes, StickyNote_Count, StickyNote_Layout); break;
       case Item_Tag::none: break;
     }
   });

@@ -3,7 +3,9 @@
 /// Each rewrites every item of its kind to countdown/<i>.<ext>; all return 0.
 /// A file is replaced in one step, so a crash leaves it old or new, never half
 /// written; a file that cannot be written stays as it was and gets one line on
-/// standard error, and the other items are still saved.
+/// standard error, and the other items are still saved. An item in a file that
+/// another item's index names first swaps names with the file of its own index, so
+/// a crash halfway through a kind leaves every item in a file, old or new.
 int Save_Countdowns();
 int Save_Notifications();
 int Save_Countups();

@@ -12,6 +12,12 @@ class File_Store {
   /// or its new content. False, with the old file untouched, when it cannot be
   /// written; a read-only file is never replaced.
   virtual bool Replace(const std::string& path, const std::string& bytes) = 0;
+  /// Gives the file `from` the name `to` in one step; a file already named `to` takes
+  /// the name `from` in the same step. Only the names change (a read-only file stays
+  /// as it is), and each file is under one of them at every moment. False, with both
+  /// as they were, when `from` is missing, either is no file, or the file system
+  /// cannot swap names.
+  virtual bool Exchange(const std::string& from, const std::string& to) = 0;
   /// Puts the files replaced in the folder, and the folder itself, on the disk.
   virtual void Sync(const std::string& folder) = 0;
 };

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -54,6 +55,13 @@ int Create_Temporary(const std::string& target, std::string& temporary) {
   }
 }
 
+/// A file, or a link, as an item may be; false when there is nothing of the name.
+bool Is_File_Entry(const std::string& path, bool& exists) {
+  struct stat entry {};
+  exists = lstat(path.c_str(), &entry) == 0;
+  return exists && (S_ISREG(entry.st_mode) || S_ISLNK(entry.st_mode));
+}
+
 class Disk_Store final : public File_Store {
  public:
   bool Replace(const std::string& path, const std::string& bytes) override {
@@ -75,6 +83,15 @@ class Disk_Store final : public File_Store {
     if (written && rename(temporary.c_str(), target.c_str()) == 0) return true;
     unlink(temporary.c_str());
     return false;
+  }
+
+  bool Exchange(const std::string& from, const std::string& to) override {
+    bool from_exists = false, to_exists = false;
+    if (!Is_File_Entry(from, from_exists)) return false;
+    if (Is_File_Entry(to, to_exists))
+      return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0;
+    return !to_exists &&
+           renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
   }
 
   void Sync(const std::string& folder) override {

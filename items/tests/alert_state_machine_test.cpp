@@ -42,6 +42,7 @@ class Recorder final : public Alert_Opener,
     log.push_back("write " + path);
     return true;
   }
+  bool Exchange(const std::string&, const std::string&) override { return false; }
   void Sync(const std::string&) override {}
 };
 

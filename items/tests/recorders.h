@@ -105,7 +105,7 @@ class Power final : public platform::Power_Backend {
   Log& m_log;
 };
 
-/// Writes to the disk as the program does and notes every write and sync.
+/// Writes to the disk as the program does and notes every write, exchange and sync.
 class Store final : public platform::File_Store {
  public:
   explicit Store(Log& log) : m_log(log) {}
@@ -113,6 +113,10 @@ class Store final : public platform::File_Store {
     const bool replaced = platform::Disk_File_Store().Replace(path, bytes);
     m_log.push_back("write " + path);
     return replaced;
+  }
+  bool Exchange(const std::string& from, const std::string& to) override {
+    m_log.push_back("exchange " + from + " " + to);
+    return platform::Disk_File_Store().Exchange(from, to);
   }
   void Sync(const std::string& folder) override {
     platform::Disk_File_Store().Sync(folder);

@@ -169,17 +169,22 @@ TEST_F(Savers, write_a_stopwatch_with_the_count_of_its_current_run_only) {
 TEST_F(Savers, leave_a_read_only_file_alone_save_the_rest_and_say_so_once) {
   Item("0.cdw", {"Locked"});
   Item("1.cdw", {"Open"});
+  chmod((folder.Path() / "countdown/0.cdw").c_str(), 0444);
+  const std::string locked = File("0.cdw");
   Load_Items("/countdown");
-  const std::string locked_name = Countdowns[0]->names == "Locked" ? "0.cdw" : "1.cdw";
-  const std::string open_name = locked_name == "0.cdw" ? "1.cdw" : "0.cdw";
-  const std::string locked = File(locked_name);
-  chmod((folder.Path() / "countdown" / locked_name).c_str(), 0444);
 
   testing::internal::CaptureStderr();
   Save_Countdowns();
   const std::string messages = testing::internal::GetCapturedStderr();
 
+  // The listing may give "Locked" index 1: the read-only file then swaps names with
+  // 1.cdw first, so that writing "Open" to 0.cdw loses nothing.
+  const std::string locked_name = Countdowns[0]->names == "Locked" ? "0.cdw" : "1.cdw";
+  const std::string open_name = locked_name == "0.cdw" ? "1.cdw" : "0.cdw";
   EXPECT_EQ(File(locked_name), locked);
+  struct stat mode {};
+  stat((folder.Path() / "countdown" / locked_name).c_str(), &mode);
+  EXPECT_EQ(mode.st_mode & 0777, 0444u);
   Lines saved(44, "0");
   saved[0] = "Open";
   saved[12] = saved[13] = "";  // comment and url

@@ -72,6 +72,30 @@ TEST(Disk_File_Store, fails_without_its_folder_or_over_a_folder) {
   EXPECT_TRUE(std::filesystem::is_directory(folder / "1.cdw"));
 }
 
+TEST(Disk_File_Store, exchanges_two_names_in_one_step_or_moves_to_a_free_name) {
+  Temp_Folder folder;
+  Write_File(folder / "0.cdw", "zero");
+  Write_File(folder / "1.cdw", "one");
+  chmod((folder / "1.cdw").c_str(), 0444);
+  ASSERT_TRUE(Disk().Exchange(folder / "0.cdw", folder / "1.cdw"));
+  EXPECT_EQ(Read_File(folder / "1.cdw"), "zero");
+  EXPECT_EQ(Read_File(folder / "0.cdw"), "one");
+  EXPECT_EQ(Mode_Of(folder / "0.cdw"), 0444u) << "a read-only file keeps its bytes and its mode";
+  ASSERT_TRUE(Disk().Exchange(folder / "0.cdw", folder / "2.cdw"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "0.cdw"));
+  EXPECT_EQ(Read_File(folder / "2.cdw"), "one");
+}
+
+TEST(Disk_File_Store, exchanges_nothing_from_a_missing_file_or_with_a_folder) {
+  Temp_Folder folder;
+  Write_File(folder / "0.cdw", "zero");
+  std::filesystem::create_directory(folder / "1.cdw");
+  EXPECT_FALSE(Disk().Exchange(folder / "0.cdw", folder / "1.cdw"));
+  EXPECT_FALSE(Disk().Exchange(folder / "missing.cdw", folder / "0.cdw"));
+  EXPECT_EQ(Read_File(folder / "0.cdw"), "zero");
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "1.cdw"));
+}
+
 // A small file-size limit stands in for a full disk: the write fails part-way.
 TEST(Disk_File_Store, a_write_that_runs_out_of_room_keeps_the_old_file_and_no_temporary) {
   Temp_Folder folder;

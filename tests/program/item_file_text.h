@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "items/record_lines.h"
@@ -19,6 +20,35 @@ std::string Item_File(const Record& record, const std::array<Line_Field<Record>,
   std::string text(bytes, size);
   std::free(bytes);
   return text;
+}
+
+/// Sets a countdown's or notification's target three hours from now, so no alert comes meanwhile.
+template <class Record>
+void Three_Hours_Ahead(Record& record) {
+  const std::time_t later = std::time(nullptr) + 3 * 3600;
+  std::tm parts{};
+  localtime_r(&later, &parts);
+  record.y = parts.tm_year + 1900, record.m = parts.tm_mon, record.d = parts.tm_mday;
+  record.h = parts.tm_hour, record.mins = parts.tm_min, record.s = parts.tm_sec;
+}
+
+/// A countdown three hours ahead in a style (1 plain, 2 LED, 3 picture) at a place.
+inline Countdown_type Countdown_In_Three_Hours(const std::string& name, int style, int x, int y) {
+  Countdown_type countdown;
+  countdown.names = name;
+  countdown.window_x = x, countdown.window_y = y;
+  countdown.window_h = 255, countdown.window_type = style;
+  Three_Hours_Ahead(countdown);
+  return countdown;
+}
+
+/// A count-up, stopwatch or timer in a style at a place.
+template <class Record>
+Record Framed(const std::string& name, int style, int x, int y) {
+  Record record;
+  record.name = name;
+  record.window_x = x, record.window_y = y, record.window_h = 255, record.window_type = style;
+  return record;
 }
 
 }  // namespace program_test

@@ -67,7 +67,8 @@ std::vector<std::string> Child_Environment(const std::string& display, const std
 
 // Starts a process in a group of its own; its output goes to the given files.
 pid_t Spawn(std::vector<std::string> argv, std::vector<std::string> environment,
-            const fs::path& directory, const fs::path& out, const fs::path& err) {
+            const fs::path& directory, const fs::path& out, const fs::path& err,
+            rlim_t file_size_limit = 0) {
   auto args = C_Strings(argv);
   auto env = C_Strings(environment);
   const pid_t pid = fork();
@@ -81,6 +82,10 @@ pid_t Spawn(std::vector<std::string> argv, std::vector<std::string> environment,
     dup2(o, 1);
     dup2(e, 2);
     if (!directory.empty() && chdir(directory.c_str()) != 0) _exit(126);
+    if (file_size_limit > 0) {
+      const rlimit limit{file_size_limit, file_size_limit};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0 || signal(SIGXFSZ, SIG_IGN) == SIG_ERR) _exit(126);
+    }
     execvpe(args[0], args.data(), env.data());
     _exit(127);
   }
@@ -206,6 +211,11 @@ std::string Program_Folder_Copy::Read(const std::string& relative) const { retur
 
 bool Program_Folder_Copy::Exists(const std::string& relative) const { return fs::exists(m_path / relative); }
 
+std::string Null_Sound(const Program_Folder_Copy& folder) {
+  folder.Write("null-sound.conf", "pcm.!default { type null }\n");
+  return "ALSA_CONFIG_PATH=" + (folder.Path() / "null-sound.conf").string();
+}
+
 Running_Program::Running_Program(const Desktop& desktop, const fs::path& executable, const Run_Options& options)
     : m_output(Make_Temp_Folder("tockward-output")) {
   std::vector<std::string> argv = options.prefix;
@@ -213,7 +223,7 @@ Running_Program::Running_Program(const Desktop& desktop, const fs::path& executa
   const std::string front = options.stand_ins ? options.stand_ins->Folder().string() : std::string();
   const fs::path directory = options.working_directory.empty() ? fs::temp_directory_path() : options.working_directory;
   m_pid = Spawn(argv, Child_Environment(desktop.Display(), front, options.environment), directory,
-                m_output / "stdout", m_output / "stderr");
+                m_output / "stdout", m_output / "stderr", options.file_size_limit);
 }
 
 Running_Program::~Running_Program() {
@@ -222,7 +232,7 @@ Running_Program::~Running_Program() {
 }
 
 bool Running_Program::Wait_For_Exit(std::chrono::milliseconds timeout, int* status) {
-  const bool ended = Wait_Until([&] { return !Running(); }, timeout);
+  const bool ended = Wait_Until([&] { return !Running(); }, timeout, 5ms);
   if (ended && status) *status = m_status;
   return ended;
 }
@@ -243,12 +253,13 @@ void Running_Program::Signal(int signal) const {
 std::string Running_Program::Stdout() const { return Read_Text(m_output / "stdout"); }
 std::string Running_Program::Stderr() const { return Read_Text(m_output / "stderr"); }
 
-bool Wait_Until(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+bool Wait_Until(const std::function<bool()>& condition, std::chrono::milliseconds timeout,
+                std::chrono::milliseconds poll) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   for (;;) {
     if (condition()) return true;
     if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(50ms);
+    std::this_thread::sleep_for(poll);
   }
 }
 

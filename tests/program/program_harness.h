@@ -3,6 +3,7 @@
 // Drives the real programs the way a person would: a real X server, window manager
 // and tray host, a copy of the program folder, and recording stand-ins first on PATH.
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -71,11 +72,18 @@ class Program_Folder_Copy {
   std::filesystem::path m_path;
 };
 
+/// Writes a null sound-device configuration into the folder and gives the environment
+/// entry that points the program's sound at it, so that no test plays sound.
+std::string Null_Sound(const Program_Folder_Copy& folder);
+
 struct Run_Options {
   std::filesystem::path working_directory = {};  ///< empty: the system's temporary folder
   std::vector<std::string> prefix = {};  ///< e.g. {"faketime", "-f", "@2026-01-01 10:00:00"}
   std::vector<std::string> environment = {};  ///< extra NAME=value entries
   const Stand_Ins* stand_ins = nullptr;       ///< put first on PATH
+  /// Bytes a file of the program may grow to (0: no limit). Writes past it fail with an
+  /// error, as on a full disk: SIGXFSZ is ignored, and that survives the exec.
+  rlim_t file_size_limit = 0;
 };
 
 /// A program started on a desktop; killed with SIGKILL if still running at the end.
@@ -102,7 +110,8 @@ class Running_Program {
 };
 
 /// Polls until the condition holds; false when the timeout passed first.
-bool Wait_Until(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 10s);
+bool Wait_Until(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 10s,
+                std::chrono::milliseconds poll = 50ms);
 
 /// Ids of the mapped windows whose title matches the regular expression exactly.
 std::vector<std::string> Find_Windows(const Desktop& desktop, const std::string& title_regex);

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -24,25 +23,6 @@ Record Read_Item_File(const std::string& bytes, const std::array<Line_Field<Reco
   Record record;
   Read_Fields(stream, record, layout);
   return record;
-}
-
-Countdown_type Countdown_In_Three_Hours(const std::string& name, int style, int x, int y) {
-  const std::time_t later = std::time(nullptr) + 3 * 3600;
-  std::tm parts{};
-  localtime_r(&later, &parts);
-  Countdown_type countdown;
-  countdown.names = name;
-  countdown.window_x = x, countdown.window_y = y, countdown.window_h = 255, countdown.window_type = style;
-  countdown.y = parts.tm_year + 1900, countdown.m = parts.tm_mon, countdown.d = parts.tm_mday;
-  countdown.h = parts.tm_hour, countdown.mins = parts.tm_min, countdown.s = parts.tm_sec;
-  return countdown;
-}
-
-Stopwatch_type Stopwatch(const std::string& name, int style, int x, int y) {
-  Stopwatch_type stopwatch;
-  stopwatch.name = name;
-  stopwatch.window_x = x, stopwatch.window_y = y, stopwatch.window_h = 255, stopwatch.window_type = style;
-  return stopwatch;
 }
 
 struct Rgb {
@@ -179,7 +159,9 @@ TEST_F(Skins_Program, an_led_countdown_shows_bright_and_dark_leds_of_its_colour)
 }
 
 TEST_F(Skins_Program, an_led_stopwatch_is_a_row_of_display_start_and_reset) {
-  folder.Write("countdown/0.spw", Item_File(Stopwatch("LED stopwatch", LED_STYLE, 100, 300), Stopwatch_Layout));
+  folder.Write(
+      "countdown/0.spw",
+      Item_File(Framed<Stopwatch_type>("LED stopwatch", LED_STYLE, 100, 300), Stopwatch_Layout));
   Start();
   const std::string frame = Frame_Of("LED stopwatch");
   ASSERT_FALSE(frame.empty()) << tockward->Stderr();
@@ -208,7 +190,9 @@ class Picture_Program : public Skins_Program {
     folder.Write("countdown/0.cdw", Item_File(Countdown_In_Three_Hours("Brass countdown", PICTURE_STYLE, 200, 300),
                                               Countdown_Layout));
     // Loaded from another name, so a 0.spw shows that the stopwatch was saved.
-    folder.Write("countdown/7.spw", Item_File(Stopwatch("Brass stopwatch", PICTURE_STYLE, 600, 500), Stopwatch_Layout));
+    folder.Write("countdown/7.spw",
+                 Item_File(Framed<Stopwatch_type>("Brass stopwatch", PICTURE_STYLE, 600, 500),
+                           Stopwatch_Layout));
     Write_Title_Image(1, 0, "rgb(10,200,30)");
     Write_Title_Image(3, 0, "rgb(30,10,200)");
     Start();

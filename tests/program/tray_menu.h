@@ -20,7 +20,8 @@ enum Tray_Entry {
   EXIT = 5
 };
 
-/// The program's own icon in the tray host; "" when none came within the timeout.
+/// The program's own icon in the tray host; "" when none came within the timeout, or
+/// the program has ended.
 std::string Tray_Icon_Of(const Desktop& desktop, pid_t pid, std::chrono::milliseconds timeout = 10s);
 
 /// Clicks even where the pointer already stands: a synchronous move to the same place never ends.
@@ -31,7 +32,7 @@ int Open_Menus(const Desktop& desktop, pid_t pid);
 
 /// Right-clicks the icon, goes down to `entry`, into its submenu when
 /// `position_in_submenu` >= 0, and presses Return. "" when it went as planned,
-/// else what did not come.
+/// else what did not come (at once when the program has ended).
 std::string Pick_From_Tray_Menu(const Desktop& desktop, pid_t pid, Tray_Entry entry,
                                 int position_in_submenu = -1);
 

@@ -135,6 +135,7 @@ class Recording_Store final : public platform::File_Store {
     written.push_back(path);
     return true;
   }
+  bool Exchange(const std::string&, const std::string&) override { return false; }
   void Sync(const std::string&) override {}
 };
 

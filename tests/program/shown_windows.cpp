@@ -1,0 +1,136 @@
+#include "tests/program/shown_windows.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cctype>
+#include <memory>
+
+namespace program_test {
+namespace {
+
+// Windows come and go while they are read (the tests kill programs); such errors only
+// mean that the window is gone.
+int Ignore_Error(Display*, XErrorEvent*) { return 0; }
+
+struct Atoms {
+  Atom name, utf8, pid, type, popup_menu, clients;
+};
+
+/// The property's items, or none.
+template <class Item>
+std::vector<Item> Property(Display* display, Window window, Atom property, Atom type) {
+  Atom actual = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::vector<Item> items;
+  if (XGetWindowProperty(display, window, property, 0, 1024, False, type, &actual, &format, &count,
+                         &after, &data) == Success &&
+      data) {
+    if (actual == type) {
+      const auto* first = reinterpret_cast<const Item*>(data);
+      items.assign(first, first + count);
+    }
+    XFree(data);
+  }
+  return items;
+}
+
+std::string Title(Display* display, Window window, const Atoms& atoms) {
+  const auto utf8 = Property<char>(display, window, atoms.name, atoms.utf8);
+  if (!utf8.empty()) return std::string(utf8.begin(), utf8.end());
+  char* name = nullptr;
+  std::string title;
+  if (XFetchName(display, window, &name) && name) {
+    title = name;
+    XFree(name);
+  }
+  return title;
+}
+
+bool Is_Tray_Host(Display* display, Window window) {
+  XClassHint hint{};
+  if (!XGetClassHint(display, window, &hint)) return false;
+  std::string names = std::string(hint.res_name ? hint.res_name : "") + " " +
+                      (hint.res_class ? hint.res_class : "");
+  XFree(hint.res_name);
+  XFree(hint.res_class);
+  for (char& c : names) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return names.find("trayer") != std::string::npos;
+}
+
+/// The window as shown; false when it is not viewable (or gone), or when only a
+/// pop-up (a window the window manager leaves alone) is wanted and it is none.
+bool Read(Display* display, Window window, bool in_tray, const Atoms& atoms, Shown_Window& seen,
+          bool only_pop_up = false) {
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable ||
+      (only_pop_up && !attributes.override_redirect))
+    return false;
+  seen.id = std::to_string(window);
+  seen.title = Title(display, window, atoms);
+  Window ignored = None;
+  XTranslateCoordinates(display, window, attributes.root, 0, 0, &seen.at.x, &seen.at.y, &ignored);
+  seen.at.width = attributes.width;
+  seen.at.height = attributes.height;
+  const auto pid = Property<unsigned long>(display, window, atoms.pid, XA_CARDINAL);
+  if (!pid.empty()) seen.pid = static_cast<pid_t>(pid.front());
+  for (const Atom type : Property<Atom>(display, window, atoms.type, XA_ATOM))
+    seen.popup_menu |= type == atoms.popup_menu;
+  seen.in_tray = in_tray;
+  return true;
+}
+
+std::vector<Window> Children(Display* display, Window window) {
+  Window root = None, parent = None, *children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(display, window, &root, &parent, &children, &count)) return {};
+  std::vector<Window> list(children, children + count);
+  XFree(children);
+  return list;
+}
+
+/// Everything shown inside the tray host: the embedded icons and their children.
+void Read_Tray(Display* display, Window host, const Atoms& atoms,
+               std::vector<Shown_Window>& shown) {
+  for (const Window child : Children(display, host)) {
+    Shown_Window seen;
+    if (!Read(display, child, true, atoms, seen)) continue;
+    shown.push_back(std::move(seen));
+    Read_Tray(display, child, atoms, shown);
+  }
+}
+
+}  // namespace
+
+std::vector<Shown_Window> Shown_Windows(const Desktop& desktop) {
+  std::vector<Shown_Window> shown;
+  const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(desktop.Display().c_str()),
+                                                            XCloseDisplay);
+  if (!display) return shown;
+  XSetErrorHandler(Ignore_Error);
+  const Atoms atoms{XInternAtom(display.get(), "_NET_WM_NAME", False),
+                    XInternAtom(display.get(), "UTF8_STRING", False),
+                    XInternAtom(display.get(), "_NET_WM_PID", False),
+                    XInternAtom(display.get(), "_NET_WM_WINDOW_TYPE", False),
+                    XInternAtom(display.get(), "_NET_WM_WINDOW_TYPE_POPUP_MENU", False),
+                    XInternAtom(display.get(), "_NET_CLIENT_LIST", False)};
+  // The window manager's clients and, straight under the root, the pop-ups it does not
+  // manage: reading every window of its frames would take many times longer.
+  const Window root = DefaultRootWindow(display.get());
+  for (const Window child : Children(display.get(), root)) {
+    Shown_Window seen;
+    if (Read(display.get(), child, false, atoms, seen, true)) shown.push_back(std::move(seen));
+  }
+  for (const Window client : Property<Window>(display.get(), root, atoms.clients, XA_WINDOW)) {
+    Shown_Window seen;
+    if (!Read(display.get(), client, false, atoms, seen)) continue;
+    shown.push_back(std::move(seen));
+    if (Is_Tray_Host(display.get(), client)) Read_Tray(display.get(), client, atoms, shown);
+  }
+  return shown;
+}
+
+}  // namespace program_test
