@@ -1,5 +1,7 @@
 #include "items/item_tables.h"
 
+#include "items/loader.h"
+
 Item_Table<Countdown_type> Countdowns;
 Item_Table<Countup_type> Countups;
 Item_Table<Notification_type> Notifications;
@@ -34,4 +36,5 @@ void Make_Item_Tables() {
   Empty_Table(StickyNotes, StickyNote_Count);
   LED_Panels.fill(nullptr);
   LED_Panel_Count = 0;
+  Forget_Loaded_Files();
 }

@@ -30,5 +30,6 @@ extern int StickyNote_Count;
 extern std::array<DotMatrixPanel*, MAX_ITEMS> LED_Panels;
 extern int LED_Panel_Count;
 
-/// Empties the seven tables in start-up order (also how tests start clean).
+/// Empties the seven tables in start-up order and forgets the files they came from
+/// (also how tests start clean).
 void Make_Item_Tables();

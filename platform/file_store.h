@@ -10,8 +10,10 @@ class File_Store {
   virtual ~File_Store() = default;
   /// Gives the file these bytes in one step: at every moment it holds either its old
   /// or its new content. False, with the old file untouched, when it cannot be
-  /// written; a read-only file is never replaced.
+  /// written; a read-only file and a link that leads to no file are never replaced.
   virtual bool Replace(const std::string& path, const std::string& bytes) = 0;
+  /// Whether Replace would find nothing in its way (a full disk shows only then).
+  virtual bool Replaceable(const std::string& path) = 0;
   /// Puts the files replaced in the folder, and the folder itself, on the disk.
   virtual void Sync(const std::string& folder) = 0;
 };

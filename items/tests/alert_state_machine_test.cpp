@@ -42,6 +42,7 @@ class Recorder final : public Alert_Opener,
     log.push_back("write " + path);
     return true;
   }
+  bool Replaceable(const std::string&) override { return true; }
   void Sync(const std::string&) override {}
 };
 

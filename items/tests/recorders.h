@@ -114,6 +114,9 @@ class Store final : public platform::File_Store {
     m_log.push_back("write " + path);
     return replaced;
   }
+  bool Replaceable(const std::string& path) override {
+    return platform::Disk_File_Store().Replaceable(path);
+  }
   void Sync(const std::string& folder) override {
     platform::Disk_File_Store().Sync(folder);
     m_log.push_back("sync " + folder);

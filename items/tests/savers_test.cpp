@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <vector>
@@ -166,25 +167,58 @@ TEST_F(Savers, write_a_stopwatch_with_the_count_of_its_current_run_only) {
   EXPECT_EQ(Stopwatches[0]->miliseconds, 0);
 }
 
-TEST_F(Savers, leave_a_read_only_file_alone_save_the_rest_and_say_so_once) {
-  Item("0.cdw", {"Locked"});
-  Item("1.cdw", {"Open"});
-  Load_Items("/countdown");
-  const std::string locked_name = Countdowns[0]->names == "Locked" ? "0.cdw" : "1.cdw";
-  const std::string open_name = locked_name == "0.cdw" ? "1.cdw" : "0.cdw";
-  const std::string locked = File(locked_name);
-  chmod((folder.Path() / "countdown" / locked_name).c_str(), 0444);
+// Whatever the listing order, an item whose file cannot be written keeps it, and no
+// other item's write replaces the file of an item that is not written.
+TEST_F(Savers, leave_a_read_only_file_alone_save_the_rest_and_lose_no_item) {
+  const Lines names{"Zero", "One", "Two"};
+  for (int locked = 0; locked < 3; ++locked) {
+    for (int i = 0; i < 3; ++i) {
+      const std::string file = std::to_string(i) + ".cdw";
+      chmod((folder.Path() / "countdown" / file).c_str(), 0644);
+      Item(file, {names[static_cast<size_t>(i)]});
+    }
+    Make_Item_Tables();
+    Load_Items("/countdown");
+    const std::string locked_file = std::to_string(locked) + ".cdw";
+    const std::string kept = File(locked_file);
+    chmod((folder.Path() / "countdown" / locked_file).c_str(), 0444);
 
+    testing::internal::CaptureStderr();
+    Save_Countdowns();
+    const std::string messages = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(File(locked_file), kept);
+    EXPECT_NE(messages.find("Can't save 'countdown/" + locked_file + "'\n"), std::string::npos)
+        << messages;
+    Lines found;
+    for (int i = 0; i < 3; ++i) {
+      const std::string text = File(std::to_string(i) + ".cdw");
+      found.push_back(text.substr(0, text.find('\r')));
+      // Each file holds its old item or the item of its index, written in full.
+      if (text != File_Text({found.back()})) {
+        EXPECT_EQ(found.back(), Countdowns[static_cast<size_t>(i)]->names);
+      }
+    }
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (Lines{"One", "Two", "Zero"})) << "read-only " << locked_file;
+  }
+}
+
+// A file that gave no item is no item's to replace: the write under its name waits.
+TEST_F(Savers, a_broken_link_under_an_items_name_stays_and_costs_no_item) {
+  std::filesystem::create_symlink("gone.cdw", folder.Path() / "countdown" / "0.cdw");
+  Item("1.cdw", {"One"});
+  Item("2.cdw", {"Two"});
+  Load_Items("/countdown");
+  ASSERT_EQ(Countdown_Count, 2);
   testing::internal::CaptureStderr();
   Save_Countdowns();
   const std::string messages = testing::internal::GetCapturedStderr();
-
-  EXPECT_EQ(File(locked_name), locked);
-  Lines saved(44, "0");
-  saved[0] = "Open";
-  saved[12] = saved[13] = "";  // comment and url
-  EXPECT_EQ(File(open_name), File_Text(saved));
-  EXPECT_EQ(messages, "Can't save 'countdown/" + locked_name + "'\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() / "countdown" / "0.cdw"));
+  // Item 0 is not written; when it is One, item 1 may not replace 1.cdw either.
+  EXPECT_EQ(File("1.cdw").substr(0, 5), "One\r\n");
+  EXPECT_EQ(File("2.cdw"), File_Text({"Two"}));
+  EXPECT_EQ(messages.rfind("Can't save 'countdown/0.cdw'\n", 0), 0u) << messages;
 }
 
 TEST_F(Savers, a_full_disk_keeps_every_old_file) {

@@ -135,6 +135,7 @@ class Recording_Store final : public platform::File_Store {
     written.push_back(path);
     return true;
   }
+  bool Replaceable(const std::string&) override { return true; }
   void Sync(const std::string&) override {}
 };
 
