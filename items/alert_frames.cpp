@@ -175,7 +175,7 @@ namespace {
 template <class Frame>
 Frame* Make_Frame(const Alert_Request& request) {
   // A top-level frame: the toolkit owns it and destroys it when it closes.
-  return new Frame(nullptr, wxID_ANY, To_Toolkit_Text(request.title), wxDefaultPosition,
+  return new Frame(nullptr, wxID_ANY, To_Shown_Text(request.title), wxDefaultPosition,
                    wxSize(300, 150), request.style);
 }
 
@@ -188,7 +188,7 @@ void Present(Frame* frame) {
 class Toolkit_Alert_Opener final : public Alert_Opener {
  public:
   void Open(const Alert_Request& request) override {
-    const wxString text = To_Toolkit_Text(request.text);
+    const wxString text = To_Shown_Text(request.text);
     switch (request.kind) {
       case Alert_Kind::Simple_Message: {
         auto* frame = Make_Frame<Simple_Message>(request);

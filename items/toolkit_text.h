@@ -2,11 +2,23 @@
 
 #include <wx/string.h>
 
+#include <cstddef>
 #include <string>
 
 /// Item and style texts are 8-bit characters: each byte is the character of that code.
 inline wxString To_Toolkit_Text(const std::string& text) {
   return wxString(text.data(), wxConvISO8859_1, text.size());
+}
+
+/// The most characters of an item text that a window title, label or list entry
+/// takes. A name of megabytes in full keeps the window manager busy for seconds at
+/// every redraw of its title bar; no screen shows more than this anyway.
+inline constexpr std::size_t SHOWN_TEXT_LIMIT = 1000;
+
+/// An item text as a window shows it: its first SHOWN_TEXT_LIMIT characters. The
+/// record keeps the whole text, and so does its file.
+inline wxString To_Shown_Text(const std::string& text) {
+  return To_Toolkit_Text(text.substr(0, SHOWN_TEXT_LIMIT));
 }
 
 inline std::string From_Toolkit_Text(const wxString& text) {

@@ -10,7 +10,7 @@ class File_Store {
   virtual ~File_Store() = default;
   /// Gives the file these bytes in one step: at every moment it holds either its old
   /// or its new content. False, with the old file untouched, when it cannot be
-  /// written; a read-only file is never replaced.
+  /// written; a read-only file and a link that leads to no file are never replaced.
   virtual bool Replace(const std::string& path, const std::string& bytes) = 0;
   /// Gives the file `from` the name `to` in one step; a file already named `to` takes
   /// the name `from` in the same step. Only the names change (a read-only file stays

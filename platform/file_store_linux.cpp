@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "platform/file_store.h"
 
@@ -62,25 +63,38 @@ bool Is_File_Entry(const std::string& path, bool& exists) {
   return exists && (S_ISREG(entry.st_mode) || S_ISLNK(entry.st_mode));
 }
 
+/// The file that a replace of the path writes: the path, or the file its link leads
+/// to. Nothing when that must stay as it is.
+std::optional<std::string> Writable_Target(const std::string& path, struct stat& old,
+                                           bool& exists) {
+  const std::string target = Resolved(path);
+  exists = stat(target.c_str(), &old) == 0;
+  // A link that leads to no file was never loaded as an item: it stays the user's.
+  struct stat link {};
+  if (!exists && lstat(target.c_str(), &link) == 0) return std::nullopt;
+  // Only the user makes an item read-only, and a rename would get past that (also
+  // for root, whom the permission bits do not stop): leave such a file alone.
+  if (exists &&
+      (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0))
+    return std::nullopt;
+  return target;
+}
+
 class Disk_Store final : public File_Store {
  public:
   bool Replace(const std::string& path, const std::string& bytes) override {
-    const std::string target = Resolved(path);
     struct stat old {};
-    const bool exists = stat(target.c_str(), &old) == 0;
-    // Only the user makes an item read-only, and a rename would get past that (also
-    // for root, whom the permission bits do not stop): leave such a file alone.
-    if (exists &&
-        (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0))
-      return false;
+    bool exists = false;
+    const std::optional<std::string> target = Writable_Target(path, old, exists);
+    if (!target) return false;
 
     std::string temporary;
-    const int fd = Create_Temporary(target, temporary);
+    const int fd = Create_Temporary(*target, temporary);
     if (fd < 0) return false;
     bool written = Write_All(fd, bytes);
     if (written && exists) written = fchmod(fd, old.st_mode & 07777) == 0;
     written = (close(fd) == 0) && written;
-    if (written && rename(temporary.c_str(), target.c_str()) == 0) return true;
+    if (written && rename(temporary.c_str(), target->c_str()) == 0) return true;
     unlink(temporary.c_str());
     return false;
   }

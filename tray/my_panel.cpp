@@ -22,7 +22,7 @@ void MyPanel::Setup(int kind) {
   m_lb = Whosmydadday->listbox;
   What_do_it_to = kind;
   // No data on the entries: an entry's position is the item's index.
-  for (const std::string& name : Item_Names(kind)) m_lb->Append(To_Toolkit_Text(name));
+  for (const std::string& name : Item_Names(kind)) m_lb->Append(To_Shown_Text(name));
   m_clearb = new wxButton(this, ID_SELECT, "Select", wxDefaultPosition, wxDefaultSize, 0);
   Bind(wxEVT_BUTTON, &MyPanel::OnClear, this, ID_SELECT);
   sizer->AddSpacer(20);

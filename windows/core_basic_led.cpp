@@ -8,13 +8,14 @@
 
 int CoreBasicLED::Create_Basic_LED(const wxString& title, int pointsize, int colour, int scroll,
                                    int showInactive) {
-  const LED_Frame_Size size = LED_Frame_Size_For(pointsize, LED_FRAME_EXTRA_HEIGHT);
+  const int held = Held_LED_Point_Size(pointsize, LED_FIELD_COLUMNS);
+  const LED_Frame_Size size = LED_Frame_Size_For(held, LED_FRAME_EXTRA_HEIGHT);
   LED = new BasicLEDFrame(title, wxSize(size.width, size.height), LED_FRAME_STYLE);
   LEDOnTop = new BasicLEDFrame(title, wxSize(size.width, size.height), LED_TWIN_STYLE);
   WhichLED1 = LED_Panel_Count;
-  BasicLEDFrame::Initialise(LED, pointsize, showInactive, colour, scroll);
+  BasicLEDFrame::Initialise(LED, held, showInactive, colour, scroll);
   WhichLED2 = LED_Panel_Count;
-  BasicLEDFrame::Initialise(LEDOnTop, pointsize, showInactive, colour, scroll);
+  BasicLEDFrame::Initialise(LEDOnTop, held, showInactive, colour, scroll);
   // Normal, twin, normal again: both frames end centred, the normal one shown.
   for (int i = 0; i < 3; ++i) SwitchShown();
   return 0;

@@ -8,13 +8,14 @@
 
 int CoreStopwatchBasicLED::Create_Basic_Stopwatch_LED(const wxString& title, int pointsize, int colour, int scroll,
                                                       int showInactive) {
-  const LED_Frame_Size size = LED_Frame_Size_For(pointsize, LED_STOPWATCH_FRAME_EXTRA_HEIGHT);
+  const int held = Held_LED_Point_Size(pointsize, LED_STOPWATCH_FIELD_COLUMNS);
+  const LED_Frame_Size size = LED_Frame_Size_For(held, LED_STOPWATCH_FRAME_EXTRA_HEIGHT);
   LED = new BasicStopwatchLEDFrame(title, wxSize(size.width, size.height), LED_FRAME_STYLE);
   LEDOnTop = new BasicStopwatchLEDFrame(title, wxSize(size.width, size.height), LED_TWIN_STYLE);
   WhichLED1 = LED_Panel_Count;
-  BasicStopwatchLEDFrame::Initialise(LED, pointsize, showInactive, colour, scroll);
+  BasicStopwatchLEDFrame::Initialise(LED, held, showInactive, colour, scroll);
   WhichLED2 = LED_Panel_Count;
-  BasicStopwatchLEDFrame::Initialise(LEDOnTop, pointsize, showInactive, colour, scroll);
+  BasicStopwatchLEDFrame::Initialise(LEDOnTop, held, showInactive, colour, scroll);
   // Normal, twin, normal again: both frames end centred, the normal one shown.
   for (int i = 0; i < 3; ++i) SwitchShown();
   return 0;

@@ -11,6 +11,17 @@ inline constexpr int LED_FRAME_EXTRA_HEIGHT = 32;
 inline constexpr int LED_STOPWATCH_FRAME_EXTRA_HEIGHT = 22;
 inline constexpr int LARGEST_FRAME_SIDE = 32767;  // the most the window system takes
 
+/// The widest LED field a frame gets: an 8K screen's width. No screen shows a wider
+/// one whole, and drawing one of tens of thousands of pixels anew every second takes
+/// a whole core, so the program no longer answers.
+inline constexpr int WIDEST_LED_FIELD = 7680;
+
+/// A style's point size held to the largest whose field of `columns` LEDs is no
+/// wider than WIDEST_LED_FIELD.
+inline constexpr int Held_LED_Point_Size(int pointsize, int columns) {
+  return std::min(pointsize, WIDEST_LED_FIELD / columns);
+}
+
 struct LED_Frame_Size {
   int width = 0;
   int height = 0;

@@ -122,7 +122,7 @@ void Create_Item_Window(Item_Table<Item>& table, int count, int index, int kind)
   // move, also while they are built; the loaded position is kept apart for that.
   const Position loaded{item.window_x, item.window_y};
 
-  const wxString name = To_Toolkit_Text(Name_Of(item));
+  const wxString name = To_Shown_Text(Name_Of(item));
   if (const auto* plain = std::get_if<Plain_Style>(&style)) {
     holder->String1 = plain->text;
     Finish_Skin(item, Build_Plain(*holder, name), kind, index, loaded);

@@ -53,6 +53,19 @@ TEST(Disk_File_Store, writes_through_a_link_and_keeps_the_link) {
   EXPECT_EQ(Read_File(folder / "real.cdw"), "new");
 }
 
+TEST(Disk_File_Store, leaves_a_link_that_leads_to_no_file_alone) {
+  Temp_Folder folder;
+  std::filesystem::create_symlink("gone.cdw", folder / "0.cdw");
+  std::filesystem::create_symlink("1.cdw", folder / "1.cdw");  // a loop
+  for (const char* name : {"0.cdw", "1.cdw"}) {
+    EXPECT_FALSE(Disk().Replace(folder / name, "new")) << name;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / name)) << name;
+  }
+  EXPECT_EQ(std::filesystem::read_symlink(folder / "0.cdw"), "gone.cdw");
+  EXPECT_FALSE(std::filesystem::exists(folder / "gone.cdw"));
+  EXPECT_EQ(Other_Entries(folder.Path(), "0.cdw"), std::vector<std::string>{"1.cdw"});
+}
+
 TEST(Disk_File_Store, leaves_a_read_only_file_alone_also_for_root) {
   Temp_Folder folder;
   const std::string path = folder / "0.cdw";

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -101,6 +102,18 @@ void End_Group(pid_t pid) {
 }
 
 std::string Read_Text(const fs::path& path) { return testing_support::Read_File(path); }
+
+// The fourth field of /proc/<pid>/stat, after the command name in parentheses.
+pid_t Parent_Of(const fs::path& process) {
+  const std::string stat = Read_Text(process / "stat");
+  const auto name_end = stat.rfind(')');
+  if (name_end == std::string::npos) return -1;
+  std::istringstream rest(stat.substr(name_end + 1));
+  char state = 0;
+  pid_t parent = -1;
+  rest >> state >> parent;
+  return parent;
+}
 
 }  // namespace
 
@@ -226,9 +239,35 @@ Running_Program::Running_Program(const Desktop& desktop, const fs::path& executa
                 m_output / "stdout", m_output / "stderr", options.file_size_limit);
 }
 
+void Adopt_Orphans() {
+  if (prctl(PR_SET_CHILD_SUBREAPER, 1) != 0) throw std::runtime_error("prctl failed");
+}
+
+std::unique_ptr<Running_Program> Running_Program::Adopt(const fs::path& executable,
+                                                        std::chrono::milliseconds timeout) {
+  const fs::path wanted = fs::canonical(executable);
+  pid_t found = -1;
+  Wait_Until(
+      [&] {
+        std::error_code ignored;
+        for (const auto& process : fs::directory_iterator("/proc", ignored)) {
+          const std::string name = process.path().filename().string();
+          if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+          if (Parent_Of(process.path()) != getpid() ||
+              fs::read_symlink(process.path() / "exe", ignored) != wanted)
+            continue;
+          found = std::stoi(name);
+          return true;
+        }
+        return false;
+      },
+      timeout);
+  return found < 0 ? nullptr : std::unique_ptr<Running_Program>(new Running_Program(found));
+}
+
 Running_Program::~Running_Program() {
   if (m_status < 0) End_Group(m_pid);
-  Remove_Folder(m_output);
+  if (!m_output.empty()) Remove_Folder(m_output);
 }
 
 bool Running_Program::Wait_For_Exit(std::chrono::milliseconds timeout, int* status) {
@@ -250,8 +289,12 @@ void Running_Program::Signal(int signal) const {
   if (m_status < 0) kill(m_pid, signal);
 }
 
-std::string Running_Program::Stdout() const { return Read_Text(m_output / "stdout"); }
-std::string Running_Program::Stderr() const { return Read_Text(m_output / "stderr"); }
+std::string Running_Program::Stdout() const {
+  return m_output.empty() ? "" : Read_Text(m_output / "stdout");
+}
+std::string Running_Program::Stderr() const {
+  return m_output.empty() ? "" : Read_Text(m_output / "stderr");
+}
 
 bool Wait_Until(const std::function<bool()>& condition, std::chrono::milliseconds timeout,
                 std::chrono::milliseconds poll) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -86,11 +87,20 @@ struct Run_Options {
   rlim_t file_size_limit = 0;
 };
 
+/// Makes this process the parent of the orphans among its descendants, so that a
+/// program that one of its programs started detached can still be waited for.
+void Adopt_Orphans();
+
 /// A program started on a desktop; killed with SIGKILL if still running at the end.
 class Running_Program {
  public:
   Running_Program(const Desktop& desktop, const std::filesystem::path& executable,
                   const Run_Options& options = {});
+  /// The child of this process that runs `executable` and that one of its programs
+  /// started (see Adopt_Orphans); null when none came within the timeout. Its output
+  /// went where its starter's went, so Stdout and Stderr give "".
+  static std::unique_ptr<Running_Program> Adopt(const std::filesystem::path& executable,
+                                                std::chrono::milliseconds timeout = 10s);
   ~Running_Program();
   Running_Program(const Running_Program&) = delete;
   Running_Program& operator=(const Running_Program&) = delete;
@@ -104,9 +114,11 @@ class Running_Program {
   std::string Stderr() const;
 
  private:
+  explicit Running_Program(pid_t child) : m_pid(child) {}
+
   pid_t m_pid = -1;
   int m_status = -1;
-  std::filesystem::path m_output;
+  std::filesystem::path m_output;  ///< empty for an adopted program
 };
 
 /// Polls until the condition holds; false when the timeout passed first.

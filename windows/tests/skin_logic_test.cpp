@@ -114,4 +114,20 @@ TEST(led_frame_size, follows_the_point_size_and_stays_within_the_window_system) 
   EXPECT_EQ(LED_Frame_Size_For(2000000000, LED_FRAME_EXTRA_HEIGHT).height, LARGEST_FRAME_SIDE);
 }
 
+TEST(led_point_size, is_held_to_a_field_no_wider_than_an_8k_screen) {
+  EXPECT_EQ(Held_LED_Point_Size(3, LED_FIELD_COLUMNS), 3);
+  EXPECT_EQ(Held_LED_Point_Size(-40, LED_FIELD_COLUMNS), -40);
+  EXPECT_EQ(Held_LED_Point_Size(69, LED_FIELD_COLUMNS), 69);
+  EXPECT_EQ(Held_LED_Point_Size(70, LED_FIELD_COLUMNS), 69);
+  EXPECT_EQ(Held_LED_Point_Size(70, LED_STOPWATCH_FIELD_COLUMNS), 70);
+  for (const int huge : {100000, 2147483647}) {
+    EXPECT_EQ(Held_LED_Point_Size(huge, LED_FIELD_COLUMNS), 69) << huge;
+    EXPECT_EQ(Held_LED_Point_Size(huge, LED_STOPWATCH_FIELD_COLUMNS), 137) << huge;
+  }
+  EXPECT_LE(
+      LED_Frame_Size_For(Held_LED_Point_Size(100000, LED_FIELD_COLUMNS), LED_FRAME_EXTRA_HEIGHT)
+          .width,
+      WIDEST_LED_FIELD);
+}
+
 }  // namespace
