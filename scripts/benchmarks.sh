@@ -25,13 +25,13 @@ most_allocations() {
     sort -g | tail -1 | sed 's/^/most allocations in one scroll step = /'
 }
 
-# row <figure> <goal> <command...>: the number after the last "= " of the command's last line.
+# row <figure> <goal> <command...>: the number after the first "= " of the command's last line.
 row() {
   local figure=$1 goal=$2 line
   shift 2
   line=$("$@" | tail -1)
   echo "$line" >&2
-  printf '| %s | %s | %s |\n' "$figure" "$(sed -n 's/.*= \([-0-9.]*\).*/\1/p' <<<"$line")" "$goal"
+  printf '| %s | %s | %s |\n' "$figure" "$(sed -n 's/^[^=]*= \([-0-9.]*\).*/\1/p' <<<"$line")" "$goal"
 }
 
 echo "| figure | measured | goal |"
