@@ -26,13 +26,17 @@ Item_Tag Item_Tag_Of(std::string_view name) {
 }
 
 void Read_Item_Files(const std::string& folder,
-                     const std::function<void(const Item_Entry&, std::string&& bytes)>& take) {
+                     const std::function<void(const Item_Entry&, std::string&& bytes)>& take,
+                     const std::function<void(const Item_Entry&)>& unreadable) {
   std::string bytes;
   // Opened for reading only: a read-only item loads like any other, so no index shifts.
   for (std::string& name : platform::List_Folder(folder)) {
     const Item_Tag tag = Item_Tag_Of(name);
-    if (tag == Item_Tag::none || !platform::Read_Readable_File(folder + "/" + name, bytes)) continue;
-    take({std::move(name), tag}, std::move(bytes));
+    if (tag == Item_Tag::none) continue;
+    if (platform::Read_Readable_File(folder + "/" + name, bytes))
+      take({std::move(name), tag}, std::move(bytes));
+    else if (unreadable)
+      unreadable({std::move(name), tag});
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -9,6 +10,7 @@ namespace {
 struct Places {
   std::vector<std::string> of_item;
   std::unordered_map<std::string, int> item_at;
+  std::unordered_set<std::string> kept;
 };
 
 std::array<Places, static_cast<size_t>(Item_Tag::none)> Kinds;
@@ -52,4 +54,12 @@ int Item_At_Place(Item_Tag tag, const std::string& name) {
   const Places& places = Of(tag);
   const auto found = places.item_at.find(name);
   return found == places.item_at.end() ? -1 : found->second;
+}
+
+void Note_Kept_Place(Item_Tag tag, const std::string& name) {
+  if (tag != Item_Tag::none) Of(tag).kept.insert(name);
+}
+
+bool Is_Kept_Place(Item_Tag tag, const std::string& name) {
+  return tag != Item_Tag::none && Of(tag).kept.contains(name);
 }

@@ -19,3 +19,8 @@ std::string Item_Place(Item_Tag tag, int index);
 
 /// The item that the named file holds; -1 when none.
 int Item_At_Place(Item_Tag tag, const std::string& name);
+
+/// The named file has the kind's extension but gave no item (it could not be read,
+/// or the table was full): no save moves or writes over it.
+void Note_Kept_Place(Item_Tag tag, const std::string& name);
+bool Is_Kept_Place(Item_Tag tag, const std::string& name);

@@ -16,7 +16,10 @@ void Set_Layer_Flags(Record& record) {
 template <class Record, size_t Lines>
 void Load_One(const Item_Entry& entry, Line_Stream& stream, Item_Table<Record>& table, int& count,
               const std::array<Line_Field<Record>, Lines>& layout) {
-  if (count >= MAX_ITEMS) return;
+  if (count >= MAX_ITEMS) {
+    Note_Kept_Place(entry.tag, entry.name);
+    return;
+  }
   auto record = std::make_unique<Record>();
   Read_Fields(stream, *record, layout);
   // Only the displayed kinds have layer flags; a sticky note's line 5 sets nothing.
@@ -48,6 +51,6 @@ int Load_Items(const std::string& folder) {
       case Item_Tag::sti: load(StickyNotes, StickyNote_Count, StickyNote_Layout); break;
       case Item_Tag::none: break;
     }
-  });
+  }, [](const Item_Entry& entry) { Note_Kept_Place(entry.tag, entry.name); });
   return 0;
 }

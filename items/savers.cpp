@@ -54,7 +54,7 @@ void Bring_Items_To_Their_Names(Item_Tag tag, int count) {
   for (int i = 0; i < count; ++i) {
     const std::string place = Item_Place(tag, i);
     const std::string own = Index_Name(i, tag);
-    if (place == own || !Written_By_The_Save(place, tag, count)) continue;
+    if (place == own || !Written_By_The_Save(place, tag, count) || Is_Kept_Place(tag, own)) continue;
     const int other = Item_At_Place(tag, own);
     if (!platform::Current_File_Store().Exchange(Path_Of(place), Path_Of(own))) continue;
     Note_Item_Place(tag, i, own);
@@ -66,8 +66,12 @@ template <class Record, size_t Lines>
 void Save_Item(int index, Item_Tag tag, const Record& record,
                const std::array<Line_Field<Record>, Lines>& layout) {
   const std::string name = Index_Name(index, tag);
+  // What stands under the name and could not be moved aside stays: the item keeps
+  // its old file rather than another file being lost.
+  const int holder = Item_At_Place(tag, name);
+  const bool blocked = Is_Kept_Place(tag, name) || (holder >= 0 && holder != index);
   const std::optional<std::string> bytes = File_Bytes(record, layout);
-  if (bytes && platform::Current_File_Store().Replace(Path_Of(name), *bytes))
+  if (!blocked && bytes && platform::Current_File_Store().Replace(Path_Of(name), *bytes))
     Note_Item_Place(tag, index, name);
   else
     std::fprintf(stderr, "Can't save '%s'\n", Path_Of(name).c_str());

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <set>
 #include <vector>
 
 #include "items/item_tables.h"
@@ -148,6 +149,41 @@ TEST_F(Savers, write_each_item_under_its_index_and_leave_other_names_beside_it) 
   Load_Items("/countdown");
   EXPECT_EQ(Countdown_Count, 5);
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "countdown/0.ups"));
+}
+
+// Files with an item's extension that gave no item stay as they are and keep their
+// names: a link to nothing (unreadable also for root) named like item 0, and the file
+// left over by a full table, which is named like some item too.
+TEST_F(Savers, never_move_or_write_over_a_file_that_gave_no_item) {
+  std::filesystem::create_symlink("nowhere", folder.Path() / "countdown/0.cdw");
+  std::set<std::string> titles;
+  for (int i = 1; i <= MAX_ITEMS + 1; ++i) {
+    titles.insert("Item " + std::to_string(i));
+    Item(std::to_string(i) + ".cdw", {"Item " + std::to_string(i)});
+  }
+  Load_Items("/countdown");
+  ASSERT_EQ(Countdown_Count, MAX_ITEMS);
+  std::set<std::string> left_out = titles;
+  for (int i = 0; i < Countdown_Count; ++i) left_out.erase(Countdowns[static_cast<size_t>(i)]->names);
+  ASSERT_EQ(left_out.size(), 1u);
+  const std::string left_out_name = left_out.begin()->substr(5) + ".cdw";
+  const std::string left_out_bytes = File(left_out_name);
+
+  testing::internal::CaptureStderr();
+  Save_Countdowns();
+  const std::string messages = testing::internal::GetCapturedStderr();
+
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() / "countdown/0.cdw"));
+  EXPECT_EQ(File(left_out_name), left_out_bytes);
+  EXPECT_NE(messages.find("Can't save 'countdown/0.cdw'"), std::string::npos);
+  std::multiset<std::string> on_disk;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "countdown"))
+    if (!entry.is_symlink()) {
+      const std::string text = File(entry.path().filename().string());
+      on_disk.insert(text.substr(0, text.find("\r\n")));
+    }
+  EXPECT_EQ(on_disk, std::multiset<std::string>(titles.begin(), titles.end()))
+      << "every item in exactly one file";
 }
 
 TEST_F(Savers, write_a_stopwatch_with_the_count_of_its_current_run_only) {
