@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "companion/picture_guard.h"
 #include "platform/readable_file.h"
 
 namespace {
@@ -15,19 +16,29 @@ constexpr long long Max_Picture_Pixels = 7680LL * 4320LL;
 
 }  // namespace
 
+std::optional<Picture_Size> Claimed_Size(std::string_view bytes) {
+  if (bytes.empty() || bytes.size() > INT_MAX || !Library_Reads_Safely(bytes)) return std::nullopt;
+  Picture_Size size;
+  int channels = 0;
+  if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                             &size.width, &size.height, &channels))
+    return std::nullopt;
+  return size;
+}
+
 std::optional<Rgba_Image> Load_Image(const std::string& path) {
   std::string bytes;
-  if (!platform::Read_Readable_File(path, bytes) || bytes.empty() || bytes.size() > INT_MAX) return std::nullopt;
-  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-  const int length = static_cast<int>(bytes.size());
-
-  int width = 0, height = 0, channels = 0;
-  if (!stbi_info_from_memory(data, length, &width, &height, &channels)) return std::nullopt;
-  if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > Max_Picture_Pixels)
+  if (!platform::Read_Readable_File(path, bytes)) return std::nullopt;
+  const std::optional<Picture_Size> claimed = Claimed_Size(bytes);
+  if (!claimed || claimed->width <= 0 || claimed->height <= 0 ||
+      static_cast<long long>(claimed->width) * claimed->height > Max_Picture_Pixels)
     return std::nullopt;
 
+  int width = 0, height = 0, channels = 0;
   const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-      stbi_load_from_memory(data, length, &width, &height, &channels, 4), stbi_image_free);
+      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
+                            &height, &channels, 4),
+      stbi_image_free);
   if (!decoded || static_cast<long long>(width) * height > Max_Picture_Pixels) return std::nullopt;
 
   Rgba_Image image;

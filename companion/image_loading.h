@@ -2,8 +2,19 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "companion/rgba_image.h"
+
+struct Picture_Size {
+  int width = 0;
+  int height = 0;
+};
+
+/// The size a picture's header claims, read without decoding the picture; nothing
+/// when the image library knows no such format, cannot read the header, or would
+/// read the file unsafely.
+std::optional<Picture_Size> Claimed_Size(std::string_view bytes);
 
 /// Loads a picture in any format the image library reads (PNG, JPEG, BMP, GIF, TGA,
 /// …) as 8-bit RGBA; nothing when it cannot be read, is corrupt, or is larger than

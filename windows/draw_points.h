@@ -1,44 +1,12 @@
 #pragma once
 
 #include <wx/bitmap.h>
-#include <wx/gdicmn.h>
 
 #include <array>
 #include <cstddef>
 #include <type_traits>
 
-#include "windows/style_file.h"
-
-// The image slots and digit places that both picture frame classes hold.
-
-/// x and y fields of the twelve digit places, in place order.
-template <class Frame>
-constexpr std::array<std::array<int Frame::*, 2>, DIGIT_PLACES> Place_Fields() {
-  return {{
-      {&Frame::Year1x, &Frame::Year1y}, {&Frame::Year2x, &Frame::Year2y},
-      {&Frame::Month1x, &Frame::Month1y}, {&Frame::Month2x, &Frame::Month2y},
-      {&Frame::Day1x, &Frame::Day1y}, {&Frame::Day2x, &Frame::Day2y},
-      {&Frame::Hour1x, &Frame::Hour1y}, {&Frame::Hour2x, &Frame::Hour2y},
-      {&Frame::Min1x, &Frame::Min1y}, {&Frame::Min2x, &Frame::Min2y},
-      {&Frame::Sec1x, &Frame::Sec1y}, {&Frame::Sec2x, &Frame::Sec2y},
-  }};
-}
-
-/// Stores a digit place's x and y in a picture frame; a place outside 0 to 11 is ignored.
-template <class Frame>
-void Set_Draw_Point(Frame& frame, int place, int x, int y) {
-  if (place < 0 || place >= DIGIT_PLACES) return;
-  static constexpr auto places = Place_Fields<Frame>();
-  frame.*places[place][0] = x;
-  frame.*places[place][1] = y;
-}
-
-/// The point of a digit place, which must be 0 to 11.
-template <class Frame>
-wxPoint Draw_Point_Of(const Frame& frame, int place) {
-  static constexpr auto places = Place_Fields<Frame>();
-  return {frame.*places[place][0], frame.*places[place][1]};
-}
+// The image slots that both picture frame classes hold.
 
 inline constexpr int BACKGROUND_SLOT = 11;
 inline constexpr int TITLE_SLOT = 12;

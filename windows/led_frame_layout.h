@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-// Sizes of the LED frames, which follow from the style's LED point size.
+// Sizes and settings of the LED frames, which follow from the style's LED lines.
 
 inline constexpr int LED_FIELD_COLUMNS = 110;            // countdown and count-up frames
 inline constexpr int LED_STOPWATCH_FIELD_COLUMNS = 56;   // stopwatch and timer frames
@@ -36,3 +36,6 @@ inline constexpr LED_Frame_Size LED_Frame_Size_For(int pointsize, int extra_heig
   return {side(static_cast<long long>(LED_FIELD_COLUMNS) * pointsize),
           side(static_cast<long long>(LED_FIELD_ROWS) * pointsize + extra_height)};
 }
+
+/// A style's scroll line 1 to 4 names a direction; anything else is a standing text.
+inline constexpr bool Is_Scroll_Direction(int scroll) { return scroll >= 1 && scroll <= 4; }

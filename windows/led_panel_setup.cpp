@@ -11,8 +11,6 @@ namespace {
 
 constexpr int SCROLL_STEP_MS = 120;
 
-bool Is_Scroll_Direction(int scroll) { return scroll >= 1 && scroll <= 4; }
-
 }  // namespace
 
 DotMatrixPanel* Make_Slotted_LED_Panel(wxWindow& parent, int columns, int pointsize, int showInactive,

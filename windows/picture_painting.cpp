@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "items/item_tables.h"
+#include "windows/digit_places.h"
 #include "windows/digit_rule.h"
 #include "windows/draw_points.h"
 #include "windows/item_lookup.h"
@@ -14,12 +15,9 @@
 
 namespace {
 
-constexpr int TENTHS_PLACE = 6;
-constexpr int TENTHS_SHIFT_LEFT = 10;
-
 // With its mask or alpha honoured; an image that failed to load draws nothing.
-void Draw_Image(wxDC& dc, const wxBitmap& image, const wxPoint& at) {
-  if (image.IsOk()) dc.DrawBitmap(image, at, true);
+void Draw_Image(wxDC& dc, const wxBitmap& image, Draw_Point at) {
+  if (image.IsOk()) dc.DrawBitmap(image, at.x, at.y, true);
 }
 
 // Where the title image is missing or see-through the frame shows its background
@@ -27,7 +25,7 @@ void Draw_Image(wxDC& dc, const wxBitmap& image, const wxPoint& at) {
 void Draw_Face(wxDC& dc, const wxWindow& frame, const wxBitmap& title) {
   dc.SetBackground(wxBrush(frame.GetBackgroundColour()));
   dc.Clear();
-  Draw_Image(dc, title, wxPoint(0, 0));
+  Draw_Image(dc, title, Draw_Point{0, 0});
 }
 
 /// What a stopwatch frame shows: the running count, read now.
@@ -71,7 +69,5 @@ void ShapedStopwatch::Paint(wxDC& dc) {
 
 void ShapedStopwatch::Draw_Selected_Image2(int place, int digit, wxDC& dc) {
   if (!Is_Drawable_Digit(digit) || place < 0 || place >= DIGIT_PLACES) return;
-  wxPoint at = Draw_Point_Of(*this, place);
-  if (place == TENTHS_PLACE) at.x -= TENTHS_SHIFT_LEFT;
-  Draw_Image(dc, Digit_Image(*this, digit), at);
+  Draw_Image(dc, Digit_Image(*this, digit), Stopwatch_Draw_Point(*this, place));
 }

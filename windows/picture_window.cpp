@@ -1,6 +1,6 @@
 #include "windows/picture_window.h"
 
-#include "windows/draw_points.h"
+#include "windows/digit_places.h"
 #include "windows/frame_pair.h"
 #include "windows/picture_frame_parts.h"
 #include "windows/shaped.h"

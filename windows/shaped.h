@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "windows/digit_places.h"
 #include "windows/item_frame.h"
 #include "windows/skin_slot.h"
 
@@ -12,7 +13,7 @@ class wxDC;
 
 /// A picture frame of a countdown or count-up: no title bar, cut to the shape
 /// image, painted from the title image and the digit images, dragged by the mouse.
-class Shaped : public Item_Frame {
+class Shaped : public Item_Frame, public Digit_Places {
  public:
   Shaped(const wxString& title, long style);
 
@@ -22,12 +23,6 @@ class Shaped : public Item_Frame {
   wxBitmap addition1;   // slot 12, the title image: the face of the frame
   wxBitmap bmp;         // the shape image
   wxBitmap background;  // slot 11: kept, never drawn
-  int Year1x = 0, Year1y = 0, Year2x = 0, Year2y = 0;
-  int Month1x = 0, Month1y = 0, Month2x = 0, Month2y = 0;
-  int Day1x = 0, Day1y = 0, Day2x = 0, Day2y = 0;
-  int Hour1x = 0, Hour1y = 0, Hour2x = 0, Hour2y = 0;
-  int Min1x = 0, Min1y = 0, Min2x = 0, Min2y = 0;
-  int Sec1x = 0, Sec1y = 0, Sec2x = 0, Sec2y = 0;
   int deltaX = 0, deltaY = 0;  // the grab point during a drag
   std::unique_ptr<wxMenu> menu;
 

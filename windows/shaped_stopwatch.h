@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "windows/digit_places.h"
 #include "windows/item_frame.h"
 #include "windows/skin_slot.h"
 
@@ -13,7 +14,7 @@ class wxDC;
 
 /// A picture frame of a stopwatch or timer, with "Start"/"Stop" and "Reset".
 /// Every move of it saves the stopwatches and timers.
-class ShapedStopwatch : public Item_Frame {
+class ShapedStopwatch : public Item_Frame, public Digit_Places {
  public:
   ShapedStopwatch(const wxString& title, long style);
 
@@ -23,12 +24,6 @@ class ShapedStopwatch : public Item_Frame {
   wxBitmap addition1;
   wxBitmap bmp;
   wxBitmap background;
-  int Year1x = 0, Year1y = 0, Year2x = 0, Year2y = 0;
-  int Month1x = 0, Month1y = 0, Month2x = 0, Month2y = 0;
-  int Day1x = 0, Day1y = 0, Day2x = 0, Day2y = 0;
-  int Hour1x = 0, Hour1y = 0, Hour2x = 0, Hour2y = 0;
-  int Min1x = 0, Min1y = 0, Min2x = 0, Min2y = 0;
-  int Sec1x = 0, Sec1y = 0, Sec2x = 0, Sec2y = 0;
   int deltaX = 0, deltaY = 0;
   wxButton* button = nullptr;   // Start/Stop
   wxButton* button2 = nullptr;  // Reset

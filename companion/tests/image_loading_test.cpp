@@ -43,6 +43,13 @@ std::string Tga(int width, int height, std::uint8_t red, std::uint8_t green, std
   return bytes;
 }
 
+// A binary PPM with the header text given, then width x 1 pixels of (9, 8, 7).
+std::string Ppm(const std::string& header, int width) {
+  std::string bytes = "P6" + header;
+  for (int i = 0; i < width; ++i) bytes += "\x09\x08\x07";
+  return bytes;
+}
+
 TEST(load_image, reads_png_and_other_formats_as_rgba) {
   Temp_Folder folder;
   const Rgba_Image png{2, 1, {1, 2, 3, 4, 5, 6, 7, 8}};
@@ -72,6 +79,36 @@ TEST(load_image, a_missing_corrupt_or_oversized_picture_fails_cleanly) {
   std::filesystem::create_directory(folder.Path() / "folder.png");
   for (const char* name : {"missing.png", "truncated.png", "noise.png", "empty.png", "wide.png", "huge.png", "folder.png"})
     EXPECT_FALSE(Load_Image(folder / name)) << name;
+}
+
+// The image library reads a PPM header's numbers into an int with no overflow check:
+// 4294967298 would wrap to a width of 2, which these pixels would fill.
+TEST(load_image, a_ppm_header_number_beyond_int_is_refused) {
+  Temp_Folder folder;
+  struct Case {
+    const char* name;
+    std::string header;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"plain.ppm", " 2 1 255\n", true},
+      {"comment.ppm", "\n# made by hand\n2 1\n255\n", true},
+      {"padded.ppm", " 0000000000002 1 255\n", true},
+      {"largest.ppm", " 2 1 2147483647\n", false},  // fits, but no 8- or 16-bit picture
+      {"wide.ppm", " 4294967298 1 255\n", false},
+      {"tall.ppm", " 2 4294967297 255\n", false},
+      {"deep.ppm", " 2 1 4294967551\n", false},
+      {"commented.ppm", " 2\n#\n4294967297 255\n", false},
+  };
+  for (const Case& c : cases) {
+    Write_File(folder.Path() / c.name, Ppm(c.header, 2));
+    const auto loaded = Load_Image(folder / c.name);
+    EXPECT_EQ(loaded.has_value(), c.loads) << c.name;
+    if (loaded) {
+      EXPECT_EQ(loaded->pixels, (std::vector<std::uint8_t>{9, 8, 7, 255, 9, 8, 7, 255})) << c.name;
+    }
+    EXPECT_EQ(Claimed_Size(Ppm(c.header, 2)).has_value(), c.loads) << c.name;
+  }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "items/item_tables.h"
+#include "windows/digit_places.h"
 #include "windows/digit_rule.h"
 #include "windows/key_colour.h"
 #include "windows/led_frame_layout.h"
@@ -56,6 +58,31 @@ TEST(clock_digits, split_a_stopwatch_count_and_draw_the_tenths_at_place_6) {
   EXPECT_EQ(parts.seconds, 3);
   EXPECT_EQ(parts.tenths, 4);
   EXPECT_EQ(Split_Tenths(1LL << 40).hours, static_cast<int>((1LL << 40) / hour));
+}
+
+TEST(digit_places, keep_the_style_points_and_shift_only_the_stopwatch_tenths) {
+  Digit_Places places;
+  for (int place = 0; place < DIGIT_PLACES; ++place) Set_Draw_Point(places, place, 10 * place, place);
+  for (const int odd : {-1, DIGIT_PLACES, INT_MIN}) Set_Draw_Point(places, odd, 999, 999);
+  EXPECT_EQ(places.Hour1x, 60);
+  EXPECT_EQ(places.Sec2y, 11);
+  for (int place = 0; place < DIGIT_PLACES; ++place) {
+    EXPECT_EQ(Draw_Point_Of(places, place).x, 10 * place) << place;
+    EXPECT_EQ(Draw_Point_Of(places, place).y, place) << place;
+    EXPECT_EQ(Stopwatch_Draw_Point(places, place).x, place == 6 ? 50 : 10 * place) << place;
+  }
+
+  // A tenths place at the far left of the number range stays there.
+  struct Case {
+    int x, drawn_x;
+  };
+  const Case cases[] = {{INT_MIN, INT_MIN}, {INT_MIN + 9, INT_MIN}, {INT_MIN + 10, INT_MIN}, {INT_MIN + 11, INT_MIN + 1},
+                        {INT_MAX, INT_MAX - 10}};
+  for (const Case& c : cases) {
+    Set_Draw_Point(places, 6, c.x, 40);
+    EXPECT_EQ(Stopwatch_Draw_Point(places, 6).x, c.drawn_x) << c.x;
+    EXPECT_EQ(Stopwatch_Draw_Point(places, 6).y, 40);
+  }
 }
 
 TEST(key_colour, cuts_the_key_within_each_frame_kinds_tolerance) {
