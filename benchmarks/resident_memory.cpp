@@ -31,9 +31,10 @@ int main() {
   const Desktop desktop;
   const Program_Folder_Copy folder;
   const long tockward = Settled_Resident_Kilobytes(desktop, folder.Path() / "Tockward");
-  const long empty = Settled_Resident_Kilobytes(desktop, std::filesystem::canonical("/proc/self/exe").parent_path() / "empty_frame");
+  const long empty = Settled_Resident_Kilobytes(
+      desktop, std::filesystem::canonical("/proc/self/exe").parent_path() / "empty_frame");
   if (tockward == 0 || empty == 0) return 1;
-  std::printf("Tockward with the demo %ld KiB / empty toolkit frame %ld KiB = %.2f (goal <= 1.5)\n", tockward, empty,
-              static_cast<double>(tockward) / static_cast<double>(empty));
+  std::printf("Tockward with the demo %ld KiB / empty toolkit frame %ld KiB = %.2f (goal <= 1.5)\n",
+              tockward, empty, static_cast<double>(tockward) / static_cast<double>(empty));
   return 0;
 }

@@ -20,8 +20,8 @@ std::optional<Picture_Size> Claimed_Size(std::string_view bytes) {
   if (bytes.empty() || bytes.size() > INT_MAX || !Library_Reads_Safely(bytes)) return std::nullopt;
   Picture_Size size;
   int channels = 0;
-  if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
-                             &size.width, &size.height, &channels))
+  if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                             static_cast<int>(bytes.size()), &size.width, &size.height, &channels))
     return std::nullopt;
   return size;
 }
@@ -36,8 +36,8 @@ std::optional<Rgba_Image> Load_Image(const std::string& path) {
 
   int width = 0, height = 0, channels = 0;
   const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
-                            &height, &channels, 4),
+      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                            static_cast<int>(bytes.size()), &width, &height, &channels, 4),
       stbi_image_free);
   if (!decoded || static_cast<long long>(width) * height > Max_Picture_Pixels) return std::nullopt;
 

@@ -23,16 +23,18 @@ int Kind_Of(Item_Tag tag) {
 
 void Scan_Item_Files(Title_Context& context, const std::string& folder) {
   std::array<int, KIND_TIMER + 1> seen{};
-  Read_Item_Files(context.program_folder + folder, [&](const Item_Entry& entry, std::string&& bytes) {
-    const int kind = Kind_Of(entry.tag);
-    if (kind == 0) return;
-    // Taken before anything is read: every file of the kind uses up an index.
-    const int index = seen[static_cast<size_t>(kind)]++;
-    Line_Stream item(std::move(bytes));
-    const std::string title = Read_Line(item);
-    for (int line = 2; line <= 5; ++line) Read_Line(item);
-    const int style_number = Read_Int(item);
-    const Title_Style style = Read_Title_Style(Style_File_Path(context.program_folder, style_number));
-    Render_Title_Image(context, title, kind, index, style);
-  });
+  Read_Item_Files(context.program_folder + folder,
+                  [&](const Item_Entry& entry, std::string&& bytes) {
+                    const int kind = Kind_Of(entry.tag);
+                    if (kind == 0) return;
+                    // Taken before anything is read: every file of the kind uses up an index.
+                    const int index = seen[static_cast<size_t>(kind)]++;
+                    Line_Stream item(std::move(bytes));
+                    const std::string title = Read_Line(item);
+                    for (int line = 2; line <= 5; ++line) Read_Line(item);
+                    const int style_number = Read_Int(item);
+                    const Title_Style style =
+                        Read_Title_Style(Style_File_Path(context.program_folder, style_number));
+                    Render_Title_Image(context, title, kind, index, style);
+                  });
 }

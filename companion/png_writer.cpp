@@ -14,7 +14,8 @@ void On_Png_Warning(png_structp, png_const_charp) {}
 
 // No object with a destructor lives in here: libpng reports errors by longjmp.
 bool Encode(std::FILE* file, const Rgba_Image& image, png_bytep* rows) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, On_Png_Error, On_Png_Warning);
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, On_Png_Error, On_Png_Warning);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
   if (info == nullptr) {
@@ -27,8 +28,9 @@ bool Encode(std::FILE* file, const Rgba_Image& image, png_bytep* rows) {
   }
   png_init_io(png, file);
   png_set_compression_level(png, 5);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
-               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
+               static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   png_write_image(png, rows);
   png_write_end(png, nullptr);
@@ -46,7 +48,8 @@ std::string Temporary_Path(const std::string& path) {
 bool Write_File(const std::string& path, const Rgba_Image& image) {
   std::vector<png_bytep> rows(static_cast<size_t>(image.height));
   for (size_t row = 0; row < rows.size(); ++row)
-    rows[row] = const_cast<png_bytep>(image.pixels.data() + row * static_cast<size_t>(image.width) * 4);
+    rows[row] =
+        const_cast<png_bytep>(image.pixels.data() + row * static_cast<size_t>(image.width) * 4);
 
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (fd < 0) return false;
@@ -65,7 +68,8 @@ bool Write_File(const std::string& path, const Rgba_Image& image) {
 bool Save_Png(const std::string& path, const Rgba_Image& image) {
   if (image.width <= 0 || image.height <= 0) return false;
   const std::string temporary = Temporary_Path(path);
-  if (Write_File(temporary, image) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+  if (Write_File(temporary, image) && std::rename(temporary.c_str(), path.c_str()) == 0)
+    return true;
   unlink(temporary.c_str());
   return false;
 }

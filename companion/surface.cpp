@@ -38,7 +38,8 @@ void Surface::Draw_Image(const Rgba_Image& image) {
   const int columns = std::min(image.width, Width);
   const int rows = std::min(image.height, Height);
   for (int y = 0; y < rows; ++y) {
-    const std::uint8_t* source = image.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(image.width) * 4;
+    const std::uint8_t* source =
+        image.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(image.width) * 4;
     std::uint8_t* target = m_pixels.pixels.data() + static_cast<size_t>(y) * Width * 4;
     for (int x = 0; x < columns; ++x, source += 4, target += 4)
       Blend(target, Scale(source[0], m_colour.red), Scale(source[1], m_colour.green),

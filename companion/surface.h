@@ -36,7 +36,8 @@ class Surface {
   const Rgba_Image& Pixels() const { return m_pixels; }
 
  private:
-  void Blend(std::uint8_t* pixel, unsigned red, unsigned green, unsigned blue, unsigned alpha) const;
+  void Blend(std::uint8_t* pixel, unsigned red, unsigned green, unsigned blue,
+             unsigned alpha) const;
 
   Rgba_Image m_pixels;
   Colour m_colour;

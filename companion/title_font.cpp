@@ -30,7 +30,8 @@ Title_Font::~Title_Font() = default;
 bool Title_Font::Open(const unsigned char* bytes, size_t size) {
   auto freetype = std::make_unique<FreeType>();
   if (FT_Init_FreeType(&freetype->library) != 0 ||
-      FT_New_Memory_Face(freetype->library, bytes, static_cast<FT_Long>(size), 0, &freetype->face) != 0 ||
+      FT_New_Memory_Face(freetype->library, bytes, static_cast<FT_Long>(size), 0,
+                         &freetype->face) != 0 ||
       !FT_IS_SCALABLE(freetype->face) || FT_Set_Pixel_Sizes(freetype->face, 0, Pixel_Size) != 0)
     return false;
   FT_Select_Charmap(freetype->face, FT_ENCODING_UNICODE);
@@ -45,7 +46,8 @@ const Title_Font::Glyph& Title_Font::Glyph_Of(unsigned char character) {
   // A byte's code is its Latin-1 character, which is the Unicode code point.
   FT_Face face = m_freetype->face;
   const FT_UInt index = FT_Get_Char_Index(face, character);
-  if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL) != 0)
+  if (index == 0 ||
+      FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL) != 0)
     return glyph;
   const FT_GlyphSlot slot = face->glyph;
   glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
@@ -61,7 +63,8 @@ const Title_Font::Glyph& Title_Font::Glyph_Of(unsigned char character) {
   for (int row = 0; row < glyph.rows; ++row) {
     const unsigned char* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
     for (int column = 0; column < glyph.width; ++column)
-      glyph.coverage[static_cast<size_t>(row) * static_cast<size_t>(glyph.width) + static_cast<size_t>(column)] =
+      glyph.coverage[static_cast<size_t>(row) * static_cast<size_t>(glyph.width) +
+                     static_cast<size_t>(column)] =
           static_cast<std::uint8_t>(source[column] * 255u / full);
   }
   return glyph;
@@ -79,14 +82,16 @@ int Title_Font::Text_Height() const {
   return static_cast<int>((metrics.ascender - metrics.descender) >> 6);
 }
 
-void Title_Font::Draw(Surface& surface, std::int64_t left, std::int64_t top, std::string_view text) {
+void Title_Font::Draw(Surface& surface, std::int64_t left, std::int64_t top,
+                      std::string_view text) {
   if (!m_freetype) return;
   const std::int64_t baseline = top + (m_freetype->face->size->metrics.ascender >> 6);
   std::int64_t pen = left;
   for (const char c : text) {
     const Glyph& glyph = Glyph_Of(static_cast<unsigned char>(c));
     if (!glyph.coverage.empty())
-      surface.Draw_Coverage(glyph.coverage.data(), glyph.width, glyph.rows, pen + glyph.left, baseline - glyph.top);
+      surface.Draw_Coverage(glyph.coverage.data(), glyph.width, glyph.rows, pen + glyph.left,
+                            baseline - glyph.top);
     pen += glyph.advance;
   }
 }

@@ -15,12 +15,13 @@ std::uint8_t Channel(int value) { return static_cast<std::uint8_t>(std::clamp(va
 
 }  // namespace
 
-int Draw_Text_Centered(Title_Context& context, double x, double y, std::string_view text, bool centre_x,
-                       bool centre_y) {
+int Draw_Text_Centered(Title_Context& context, double x, double y, std::string_view text,
+                       bool centre_x, bool centre_y) {
   const double left = centre_x ? x - static_cast<double>(context.font.Text_Width(text)) / 2 : x;
   const double top = centre_y ? y - context.font.Text_Height() / 2.0 : y;
   // The conversion truncates toward zero: a left edge of -12.5 becomes -12.
-  context.font.Draw(context.surface, static_cast<std::int64_t>(left), static_cast<std::int64_t>(top), text);
+  context.font.Draw(context.surface, static_cast<std::int64_t>(left),
+                    static_cast<std::int64_t>(top), text);
   return 1;
 }
 
@@ -32,7 +33,8 @@ void Show_Test_Title(Title_Context& context) {
 }
 
 std::string Title_Image_Path(const std::string& program_folder, int kind, int index) {
-  return program_folder + "/countdown/title/" + std::to_string(kind) + "/" + std::to_string(index) + ".png";
+  return program_folder + "/countdown/title/" + std::to_string(kind) + "/" + std::to_string(index) +
+         ".png";
 }
 
 void Render_Title_Image(Title_Context& context, std::string_view text, int kind, int index,
@@ -42,8 +44,8 @@ void Render_Title_Image(Title_Context& context, std::string_view text, int kind,
   surface.Set_Colour(White);
   surface.Clear();
   const bool stopwatch_kind = kind == KIND_STOPWATCH || kind == KIND_TIMER;
-  const auto picture = Load_Image(context.program_folder + "/countdown/style/" + style.folder + "/" +
-                                  (stopwatch_kind ? "spw_" : "") + style.picture);
+  const auto picture = Load_Image(context.program_folder + "/countdown/style/" + style.folder +
+                                  "/" + (stopwatch_kind ? "spw_" : "") + style.picture);
   if (!picture) return;
   surface.Draw_Image(*picture);
   surface.Set_Colour({Channel(style.red), Channel(style.green), Channel(style.blue)});

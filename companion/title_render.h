@@ -19,8 +19,8 @@ struct Title_Context {
 /// Draws text in the drawing colour at (x, y): with centre_x, x is the text's
 /// horizontal centre, else its left edge; with centre_y, y is its vertical centre,
 /// else its top. The corner is truncated toward zero to a whole pixel. Returns 1.
-int Draw_Text_Centered(Title_Context& context, double x, double y, std::string_view text, bool centre_x,
-                       bool centre_y);
+int Draw_Text_Centered(Title_Context& context, double x, double y, std::string_view text,
+                       bool centre_x, bool centre_y);
 
 /// The window's first picture: "Test Title" in white on black, centred on x = 144, top 8.
 void Show_Test_Title(Title_Context& context);

@@ -1,5 +1,3 @@
-#include "companion/title_window.h"
-
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -12,6 +10,8 @@
 #include <cstring>
 #include <thread>
 #include <vector>
+
+#include "companion/title_window.h"
 
 namespace {
 
@@ -37,12 +37,13 @@ class Title_Window final : public Frame_Presenter {
     const int screen = DefaultScreen(display);
     m_visual = DefaultVisual(display, screen);
     const unsigned long black = BlackPixel(display, screen);
-    m_window = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, Surface::Width, Surface::Height, 0,
-                                   black, black);
+    m_window = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, Surface::Width,
+                                   Surface::Height, 0, black, black);
     XStoreName(display, m_window, Caption);
     XChangeProperty(display, m_window, XInternAtom(display, "_NET_WM_NAME", False),
                     XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(Caption), static_cast<int>(std::strlen(Caption)));
+                    reinterpret_cast<const unsigned char*>(Caption),
+                    static_cast<int>(std::strlen(Caption)));
     XClassHint class_hint{const_cast<char*>("glyphpress"), const_cast<char*>(Caption)};
     XSetClassHint(display, m_window, &class_hint);
     XSizeHints size{};
@@ -54,8 +55,8 @@ class Title_Window final : public Frame_Presenter {
     Atom delete_window = XInternAtom(display, "WM_DELETE_WINDOW", False);
     XSetWMProtocols(display, m_window, &delete_window, 1);
     m_gc = XCreateGC(display, m_window, 0, nullptr);
-    m_image = XCreateImage(display, m_visual, static_cast<unsigned>(DefaultDepth(display, screen)), ZPixmap, 0,
-                           nullptr, Surface::Width, Surface::Height, 32, 0);
+    m_image = XCreateImage(display, m_visual, static_cast<unsigned>(DefaultDepth(display, screen)),
+                           ZPixmap, 0, nullptr, Surface::Width, Surface::Height, 32, 0);
     if (m_image != nullptr) {
       m_image_bytes.resize(static_cast<size_t>(m_image->bytes_per_line) * Surface::Height);
       m_image->data = m_image_bytes.data();
@@ -86,7 +87,8 @@ class Title_Window final : public Frame_Presenter {
     const auto& pixels = surface.Pixels().pixels;
     for (int y = 0; y < Surface::Height; ++y)
       for (int x = 0; x < Surface::Width; ++x) {
-        const std::uint8_t* p = pixels.data() + (static_cast<size_t>(y) * Surface::Width + static_cast<size_t>(x)) * 4;
+        const std::uint8_t* p =
+            pixels.data() + (static_cast<size_t>(y) * Surface::Width + static_cast<size_t>(x)) * 4;
         XPutPixel(m_image, x, y,
                   Place(p[0], m_visual->red_mask) | Place(p[1], m_visual->green_mask) |
                       Place(p[2], m_visual->blue_mask));

@@ -34,7 +34,9 @@ struct Kind<Countdown_type> {
   static void Check_Reminder(Countdown_type& item) { Check_cdw_Reminder(item); }
   static void Calc_Remaining(Countdown_type& item) { Calc_cdw_Remaining(item); }
   static void Calc_Snooze_Remaining(Countdown_type& item) { Calc_cdw_Snooze_Remaining(item); }
-  static bool Repeat_Allowed(const Countdown_type& item) { return item.preformrepeat != REPEAT_OFF; }
+  static bool Repeat_Allowed(const Countdown_type& item) {
+    return item.preformrepeat != REPEAT_OFF;
+  }
 };
 
 template <>

@@ -22,7 +22,8 @@ int App_Main() {
   platform::Enter_Program_Folder();
   Make_Item_Tables();
   Load_Items("/countdown");
-  // Only the program reaches the real desktop, timers and power control; tests keep the inert defaults.
+  // Only the program reaches the real desktop, timers and power control; tests keep the inert
+  // defaults.
   platform::Set_Tick_Timer_Source(&platform::Monotonic_Tick_Timers());
   platform::Set_Shell_Opener(&platform::Desktop_Shell_Opener());
   platform::Set_Power_Backend(&platform::Logind_Power_Backend());

@@ -23,7 +23,8 @@ void Civil_From_Days(long long days, long long& year, int& month, int& day) {
   const long long day_of_era = days - era * 146097;
   const long long year_of_era =
       (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
-  const long long day_of_year = day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
+  const long long day_of_year =
+      day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
   const long long shifted_month = (5 * day_of_year + 2) / 153;
   day = static_cast<int>(day_of_year - (153 * shifted_month + 2) / 5 + 1);
   month = static_cast<int>(shifted_month < 10 ? shifted_month + 3 : shifted_month - 9);
@@ -51,9 +52,9 @@ Time_Parts Normalised(long long y, long long m, long long d, long long h, long l
                       long long s) {
   const long long months = y * 12 + m;
   const long long seconds = h * 3600 + mins * 60 + s;
-  const long long days = Days_From_Civil(Floor_Div(months, 12),
-                                         static_cast<int>(Floor_Mod(months, 12)) + 1, 1) +
-                         (d - 1) + Floor_Div(seconds, Seconds_Per_Day);
+  const long long days =
+      Days_From_Civil(Floor_Div(months, 12), static_cast<int>(Floor_Mod(months, 12)) + 1, 1) +
+      (d - 1) + Floor_Div(seconds, Seconds_Per_Day);
   const long long time_of_day = Floor_Mod(seconds, Seconds_Per_Day);
   long long year = 0;
   int month = 1, day = 1;
@@ -71,7 +72,9 @@ long long Calendar_Seconds(const Time_Parts& point) {
          point.mins * 60LL + point.s;
 }
 
-Time_Parts From_Calendar_Seconds(long long seconds) { return Normalised(1970, 0, 1, 0, 0, seconds); }
+Time_Parts From_Calendar_Seconds(long long seconds) {
+  return Normalised(1970, 0, 1, 0, 0, seconds);
+}
 
 Time_Parts Point_Of(const platform::Local_Time& now) {
   return {now.year, now.month - 1, now.day, now.hour, now.minute, now.second};

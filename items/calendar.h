@@ -26,7 +26,9 @@ constexpr int Month_Length(long long year, int month) {
 /// A year beyond the int range is held at its end.
 Time_Parts Normalised(long long y, long long m, long long d, long long h, long long mins,
                       long long s);
-inline Time_Parts Normalised(const Time_Parts& t) { return Normalised(t.y, t.m, t.d, t.h, t.mins, t.s); }
+inline Time_Parts Normalised(const Time_Parts& t) {
+  return Normalised(t.y, t.m, t.d, t.h, t.mins, t.s);
+}
 
 /// Seconds of a real local date and time counted as if every day had 86400 seconds.
 long long Calendar_Seconds(const Time_Parts& point);

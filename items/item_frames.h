@@ -30,8 +30,8 @@ class Item_Frames {
   /// A timer's time on its plain labels and LED panels.
   virtual void Show_sdw_Time(Stopwatch_down_type&, const std::string& /*text*/) {}
   /// A timer's time parts into both picture frames, which are then repainted.
-  virtual void Show_sdw_Digits(Stopwatch_down_type&, int /*hours*/, int /*mins*/,
-                               int /*seconds*/, int /*tenths*/) {}
+  virtual void Show_sdw_Digits(Stopwatch_down_type&, int /*hours*/, int /*mins*/, int /*seconds*/,
+                               int /*tenths*/) {}
 };
 
 Item_Frames& Frames_Of_Items();

@@ -35,22 +35,25 @@ int Load_Items(const std::string& folder) {
   Stopwatch_Count = Stopwatch_down_Count = StickyNote_Count = 0;
   Forget_Item_Places();
 
-  Read_Item_Files("." + folder, [](const Item_Entry& entry, std::string&& bytes) {
-    Line_Stream stream(std::move(bytes));
-    const auto load = [&](auto& table, int& count, const auto& layout) {
-      Load_One(entry, stream, table, count, layout);
-    };
-    switch (entry.tag) {
-      case Item_Tag::cdw: load(Countdowns, Countdown_Count, Countdown_Layout); break;
-      case Item_Tag::ups: load(Countups, Countup_Count, Countup_Layout); break;
-      case Item_Tag::spw: load(Stopwatches, Stopwatch_Count, Stopwatch_Layout); break;
-      case Item_Tag::sdw:
-        load(Stopwatches_down, Stopwatch_down_Count, Stopwatch_down_Layout);
-        break;
-      case Item_Tag::nof: load(Notifications, Notification_Count, Notification_Layout); break;
-      case Item_Tag::sti: load(StickyNotes, StickyNote_Count, StickyNote_Layout); break;
-      case Item_Tag::none: break;
-    }
-  }, [](const Item_Entry& entry) { Note_Kept_Place(entry.tag, entry.name); });
+  Read_Item_Files(
+      "." + folder,
+      [](const Item_Entry& entry, std::string&& bytes) {
+        Line_Stream stream(std::move(bytes));
+        const auto load = [&](auto& table, int& count, const auto& layout) {
+          Load_One(entry, stream, table, count, layout);
+        };
+        switch (entry.tag) {
+          case Item_Tag::cdw: load(Countdowns, Countdown_Count, Countdown_Layout); break;
+          case Item_Tag::ups: load(Countups, Countup_Count, Countup_Layout); break;
+          case Item_Tag::spw: load(Stopwatches, Stopwatch_Count, Stopwatch_Layout); break;
+          case Item_Tag::sdw:
+            load(Stopwatches_down, Stopwatch_down_Count, Stopwatch_down_Layout);
+            break;
+          case Item_Tag::nof: load(Notifications, Notification_Count, Notification_Layout); break;
+          case Item_Tag::sti: load(StickyNotes, StickyNote_Count, StickyNote_Layout); break;
+          case Item_Tag::none: break;
+        }
+      },
+      [](const Item_Entry& entry) { Note_Kept_Place(entry.tag, entry.name); });
   return 0;
 }

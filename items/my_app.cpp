@@ -1,9 +1,9 @@
 #include "items/my_app.h"
 
+#include "items/item_tables.h"
 #include "tray/trayframe.h"
 #include "windows/window_creation.h"
 #include "windows/window_item_frames.h"
-#include "items/item_tables.h"
 
 MyApp& App_Instance() { return *static_cast<MyApp*>(wxApp::GetInstance()); }
 

@@ -14,8 +14,8 @@ class wxTaskBarIcon;
 class MyApp : public wxApp {
  public:
   std::unique_ptr<MyTimer> timer;
-  Trayframe* Frame = nullptr;  // owned by the toolkit, as a top-level window
-  wxIcon Icon;                 // nothing uses it
+  Trayframe* Frame = nullptr;         // owned by the toolkit, as a top-level window
+  wxIcon Icon;                        // nothing uses it
   wxTaskBarIcon* TrayIcon = nullptr;  // nothing uses it
 
   bool OnInit() override;

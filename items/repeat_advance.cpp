@@ -43,9 +43,18 @@ Time_Parts Advance_By(const Time_Parts& given, const Time_Parts& span) {
   long long seconds = static_cast<long long>(t.s) + span.s;
   long long minutes = static_cast<long long>(t.mins) + span.mins;
   long long hours = static_cast<long long>(t.h) + span.h;
-  if (seconds > 59) { ++minutes; seconds -= 60; }
-  if (minutes > 59) { ++hours; minutes -= 60; }
-  if (hours > 23) { date.Add(wxDateSpan::Day()); hours -= 24; }
+  if (seconds > 59) {
+    ++minutes;
+    seconds -= 60;
+  }
+  if (minutes > 59) {
+    ++hours;
+    minutes -= 60;
+  }
+  if (hours > 23) {
+    date.Add(wxDateSpan::Day());
+    hours -= 24;
+  }
 
   return Normalised(date.GetYear() + cycles * Cycle_Years, date.GetMonth(), date.GetDay(), hours,
                     minutes, seconds);
@@ -65,7 +74,8 @@ bool Repeat_Past(Time_Parts& target, const Time_Parts& span, const platform::Loc
     return true;
   }
 
-  const long long cycles_behind = Floor_Div(static_cast<long long>(now.year) - t.y - 1, Cycle_Years);
+  const long long cycles_behind =
+      Floor_Div(static_cast<long long>(now.year) - t.y - 1, Cycle_Years);
   if (cycles_behind > 0) t.y = static_cast<int>(t.y + cycles_behind * Cycle_Years);
   long long at = Calendar_Seconds(t);
   for (int step = 0; step < Month_Span_Step_Limit; ++step) {

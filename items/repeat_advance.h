@@ -20,7 +20,8 @@ void Advance_nof_Repeat(Notification_type& notification);
 
 template <class Record>
 Time_Parts Repeat_Span_Of(const Record& item) {
-  return {item.repeat_y, item.repeat_m, item.repeat_d, item.repeat_h, item.repeat_mins, item.repeat_s};
+  return {item.repeat_y, item.repeat_m,    item.repeat_d,
+          item.repeat_h, item.repeat_mins, item.repeat_s};
 }
 
 template <class Record>

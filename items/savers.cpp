@@ -54,7 +54,8 @@ void Bring_Items_To_Their_Names(Item_Tag tag, int count) {
   for (int i = 0; i < count; ++i) {
     const std::string place = Item_Place(tag, i);
     const std::string own = Index_Name(i, tag);
-    if (place == own || !Written_By_The_Save(place, tag, count) || Is_Kept_Place(tag, own)) continue;
+    if (place == own || !Written_By_The_Save(place, tag, count) || Is_Kept_Place(tag, own))
+      continue;
     const int other = Item_At_Place(tag, own);
     if (!platform::Current_File_Store().Exchange(Path_Of(place), Path_Of(own))) continue;
     Note_Item_Place(tag, i, own);

@@ -19,16 +19,34 @@ int Held_To_Int(long long value) {
 // adds borrow_days once, even if the days stay negative.
 template <int Stage>
 void Borrow(Parts& p, int borrow_days) {
-  if (Stage >= 6 && p.seconds < 0) { --p.minutes; p.seconds += 60; }
-  if (Stage >= 5 && p.minutes < 0) { --p.hours; p.minutes += 60; }
-  if (Stage >= 4 && p.hours < 0) { --p.days; p.hours += 24; }
-  if (p.days < 0) { --p.months; p.days += borrow_days; }
-  if (p.months < 0) { --p.years; p.months += 12; }
+  if (Stage >= 6 && p.seconds < 0) {
+    --p.minutes;
+    p.seconds += 60;
+  }
+  if (Stage >= 5 && p.minutes < 0) {
+    --p.hours;
+    p.minutes += 60;
+  }
+  if (Stage >= 4 && p.hours < 0) {
+    --p.days;
+    p.hours += 24;
+  }
+  if (p.days < 0) {
+    --p.months;
+    p.days += borrow_days;
+  }
+  if (p.months < 0) {
+    --p.years;
+    p.months += 12;
+  }
 }
 
 inline Parts Difference(const Parts& later, const Parts& earlier, int borrow_days) {
   Parts p{later.years - earlier.years, later.months - earlier.months, 0, 0, 0, 0};
-  if (p.months < 0) { --p.years; p.months += 12; }
+  if (p.months < 0) {
+    --p.years;
+    p.months += 12;
+  }
   p.days = later.days - earlier.days;
   Borrow<3>(p, borrow_days);
   p.hours = later.hours - earlier.hours;
@@ -68,7 +86,8 @@ void Store_Time_Left(Record& item, const Time_Parts& t) {
 }  // namespace
 
 Time_Parts Time_Left(const Time_Parts& target, const platform::Local_Time& now) {
-  const Parts p = Difference(Of_Point(target), Of_Now(now), Month_Length(now.year, Month_Index(now)));
+  const Parts p =
+      Difference(Of_Point(target), Of_Now(now), Month_Length(now.year, Month_Index(now)));
   if (p.years < 0 || p.months < 0 || p.days < 0 || p.hours < 0 || p.minutes < 0 || p.seconds < 0)
     return {};
   return To_Parts(p);

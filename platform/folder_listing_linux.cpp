@@ -1,9 +1,9 @@
-#include "folder_listing.h"
-
 #include <dirent.h>
 
 #include <cstring>
 #include <memory>
+
+#include "folder_listing.h"
 
 namespace platform {
 

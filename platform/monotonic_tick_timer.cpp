@@ -10,7 +10,8 @@ using Period = std::chrono::duration<long long, std::ratio<1, 10>>;
 class Monotonic_Tick_Timer final : public TickTimer {
  public:
   int Count() const override {
-    return static_cast<int>(std::chrono::floor<Period>(std::chrono::steady_clock::now() - m_start).count());
+    return static_cast<int>(
+        std::chrono::floor<Period>(std::chrono::steady_clock::now() - m_start).count());
   }
 
  private:

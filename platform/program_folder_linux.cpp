@@ -1,9 +1,9 @@
-#include "program_folder.h"
-
 #include <unistd.h>
 
 #include <climits>
 #include <vector>
+
+#include "program_folder.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
-#include "readable_file.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "readable_file.h"
 
 namespace platform {
 namespace {

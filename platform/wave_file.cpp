@@ -23,7 +23,8 @@ constexpr uint16_t Format_Extensible = 0xFFFE;
 std::optional<Wave_Data> Read_Wave_File(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  const std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
   if (file.size() < 12 || std::memcmp(file.data(), "RIFF", 4) != 0 ||
       std::memcmp(file.data() + 8, "WAVE", 4) != 0)
     return std::nullopt;
@@ -43,10 +44,11 @@ std::optional<Wave_Data> Read_Wave_File(const std::string& path) {
       wave.rate = Little_Endian(chunk + 12, 4);
       wave.bits = Little_Endian(chunk + 22, 2);
       wave.floating = format == Format_Float;
-      const bool integer_bits = format == Format_Pcm &&
-                                (wave.bits == 8 || wave.bits == 16 || wave.bits == 24 || wave.bits == 32);
+      const bool integer_bits = format == Format_Pcm && (wave.bits == 8 || wave.bits == 16 ||
+                                                         wave.bits == 24 || wave.bits == 32);
       const bool float_bits = wave.floating && wave.bits == 32;
-      if (!(integer_bits || float_bits) || wave.channels == 0 || wave.rate == 0) return std::nullopt;
+      if (!(integer_bits || float_bits) || wave.channels == 0 || wave.rate == 0)
+        return std::nullopt;
       have_format = true;
     } else if (std::memcmp(chunk, "data", 4) == 0 && have_format) {
       const size_t whole = available - available % wave.Frame_Bytes();

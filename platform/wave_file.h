@@ -11,7 +11,7 @@ namespace platform {
 struct Wave_Data {
   unsigned channels = 0;
   unsigned rate = 0;
-  unsigned bits = 0;    ///< per sample: 8, 16, 24 or 32
+  unsigned bits = 0;      ///< per sample: 8, 16, 24 or 32
   bool floating = false;  ///< 32-bit IEEE floats rather than integers
   std::vector<uint8_t> samples;
 

@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config
   libwxgtk3.2-dev libfreetype-dev libpng-dev zlib1g-dev libasound2-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb openbox trayer xdotool x11-utils faketime xcompmgr imagemagick
 )

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds everything and runs every test: the fuzzers for a
+# Installs the dependencies, checks the format, builds everything and runs every test: the fuzzers for a
 # short bounded time first, then the unit tests in parallel, then the whole-program
 # tests one at a time (each drives its own desktop, and they time real windows), then a
 # two-minute soak of the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+bash scripts/check_format.sh
 bash scripts/fuzz.sh "${TOCKWARD_FUZZ_SECONDS:-60}"
 bash scripts/build.sh
 cd build

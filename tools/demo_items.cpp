@@ -1,7 +1,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-
 #include <cstdio>
 #include <memory>
 
@@ -10,17 +9,21 @@
 
 namespace {
 
-bool Make_Folder(const std::string& path) { return mkdir(path.c_str(), 0755) == 0 || errno == EEXIST; }
+bool Make_Folder(const std::string& path) {
+  return mkdir(path.c_str(), 0755) == 0 || errno == EEXIST;
+}
 
 template <class Record, size_t Lines>
 bool Write_Item(const std::string& path, const Record& record,
                 const std::array<Line_Field<Record>, Lines>& layout) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
+                                                             std::fclose);
   return file && Write_Fields(file.get(), record, layout);
 }
 
 bool Write_Text(const std::string& path, const std::string& lines) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
+                                                             std::fclose);
   return file && std::fwrite(lines.data(), 1, lines.size(), file.get()) == lines.size();
 }
 
@@ -39,9 +42,10 @@ void Set_Time(Record& record, std::time_t when) {
 // A picture style: folder, shape, background, twelve digit places, title colour and place.
 std::string Picture_Style(const std::string& folder) {
   std::string text = "3\r\n" + folder + "\r\nshape.png\r\nbackground.png\r\n";
-  const int places[12][2] = {{20, 40}, {38, 40}, {62, 40}, {80, 40}, {104, 40}, {122, 40},
+  const int places[12][2] = {{20, 40},  {38, 40},  {62, 40},  {80, 40},  {104, 40}, {122, 40},
                              {150, 40}, {168, 40}, {192, 40}, {210, 40}, {234, 40}, {252, 40}};
-  for (const auto& place : places) text += std::to_string(place[0]) + "\r\n" + std::to_string(place[1]) + "\r\n";
+  for (const auto& place : places)
+    text += std::to_string(place[0]) + "\r\n" + std::to_string(place[1]) + "\r\n";
   text += "255\r\n230\r\n120\r\n144\r\n10\r\n";
   return text;
 }

@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     const double t = static_cast<double>(i) / Rate;
     const double tone = i < Samples / 2 ? 880.0 : 1320.0;
     // Short fades keep the speaker from clicking.
-    const double fade = std::fmin(1.0, std::fmin(t, static_cast<double>(Samples - i) / Rate) / 0.01);
+    const double fade =
+        std::fmin(1.0, std::fmin(t, static_cast<double>(Samples - i) / Rate) / 0.01);
     const double value = 0.5 * fade * std::sin(2 * std::numbers::pi * tone * t);
     Put16(pcm, static_cast<uint16_t>(static_cast<int16_t>(value * 32767)));
   }

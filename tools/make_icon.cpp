@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<uint8_t> image;
-  Put32(image, 40);        // BITMAPINFOHEADER
+  Put32(image, 40);  // BITMAPINFOHEADER
   Put32(image, Size);
   Put32(image, Size * 2);  // colour rows + mask rows
   Put16(image, 1);
@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
       image.insert(image.end(), {p.b, p.g, p.r, p.a});
       if (p.a == 0) bits |= 1u << (31 - x);
     }
-    for (int shift = 24; shift >= 0; shift -= 8) mask.push_back(static_cast<uint8_t>(bits >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8)
+      mask.push_back(static_cast<uint8_t>(bits >> shift));
   }
   image.insert(image.end(), mask.begin(), mask.end());
 

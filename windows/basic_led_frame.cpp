@@ -40,7 +40,8 @@ void BasicLEDFrame::ShowContextMenu(int x, int y) { PopupMenu(menu.get(), x, y);
 void BasicLEDFrame::OnContextMenu4(wxContextMenuEvent&) { ShowContextMenu(0, 0); }
 
 void BasicLEDFrame::OnContextMenu3(wxCommandEvent& event) {
-  Run_Menu_Command(*this, event, &BasicLEDFrame::OnCenter, &BasicLEDFrame::OnHideme, &BasicLEDFrame::OnAOT, &BasicLEDFrame::OnSetT);
+  Run_Menu_Command(*this, event, &BasicLEDFrame::OnCenter, &BasicLEDFrame::OnHideme,
+                   &BasicLEDFrame::OnAOT, &BasicLEDFrame::OnSetT);
 }
 
 void BasicLEDFrame::OnCenter(wxCommandEvent&) { Center_Frames_Of(Item()); }

@@ -18,7 +18,8 @@ class BasicLEDFrame : public Item_Frame {
   int parent_number = 0;
 
   /// Puts the frame's panel into the next slot of LED_Panels and sets it up.
-  static void Initialise(BasicLEDFrame* frame, int pointsize, int showInactive, int colour, int scroll);
+  static void Initialise(BasicLEDFrame* frame, int pointsize, int showInactive, int colour,
+                         int scroll);
   /// Sets the text of the panel in the slot, centred; no repaint. True when the
   /// panel may show something else now.
   static bool NewText(const wxString& text, int slot);

@@ -12,7 +12,8 @@
 #include "windows/led_panel_slots.h"
 #include "windows/plain_frame_parts.h"
 
-BasicStopwatchLEDFrame::BasicStopwatchLEDFrame(const wxString& title, const wxSize& size, long style)
+BasicStopwatchLEDFrame::BasicStopwatchLEDFrame(const wxString& title, const wxSize& size,
+                                               long style)
     : Item_Frame(title, size, style) {
   OnInit();
 }
@@ -25,8 +26,8 @@ void BasicStopwatchLEDFrame::OnInit() {
 
 // One row: the display, "Start", "Reset". The display sits on the panel with the
 // buttons, as a sizer may only arrange the children of the window it is set on.
-void BasicStopwatchLEDFrame::Initialise(BasicStopwatchLEDFrame* frame, int pointsize, int showInactive,
-                                        int colour, int scroll) {
+void BasicStopwatchLEDFrame::Initialise(BasicStopwatchLEDFrame* frame, int pointsize,
+                                        int showInactive, int colour, int scroll) {
   if (!frame) return;
   auto* panel = Make_Plain_Panel(*frame);
   auto* sizer = new wxBoxSizer(wxHORIZONTAL);
@@ -68,12 +69,16 @@ void BasicStopwatchLEDFrame::ShowContextMenu(int x, int y) { PopupMenu(menu.get(
 void BasicStopwatchLEDFrame::OnContextMenu4(wxContextMenuEvent&) { ShowContextMenu(0, 0); }
 
 void BasicStopwatchLEDFrame::OnContextMenu3(wxCommandEvent& event) {
-  Run_Menu_Command(*this, event, &BasicStopwatchLEDFrame::OnCenter, &BasicStopwatchLEDFrame::OnHideme, &BasicStopwatchLEDFrame::OnAOT, &BasicStopwatchLEDFrame::OnSetT);
+  Run_Menu_Command(*this, event, &BasicStopwatchLEDFrame::OnCenter,
+                   &BasicStopwatchLEDFrame::OnHideme, &BasicStopwatchLEDFrame::OnAOT,
+                   &BasicStopwatchLEDFrame::OnSetT);
 }
 
 void BasicStopwatchLEDFrame::OnCenter(wxCommandEvent&) { Center_Frames_Of(Item()); }
 void BasicStopwatchLEDFrame::OnHideme(wxCommandEvent&) { Hide_Frames_Of(Item()); }
 void BasicStopwatchLEDFrame::OnAOT(wxCommandEvent&) { Swap_On_Top(Item()); }
-void BasicStopwatchLEDFrame::OnSetT(wxCommandEvent&) { Open_Transparency_For(Item(), wxSize(250, 150)); }
+void BasicStopwatchLEDFrame::OnSetT(wxCommandEvent&) {
+  Open_Transparency_For(Item(), wxSize(250, 150));
+}
 
 void BasicStopwatchLEDFrame::OnQuit(wxCloseEvent& event) { Refuse_Close(event, Item()); }

@@ -14,7 +14,8 @@ class CoreBasicLED {
   int WhichLED1 = 0;
   int WhichLED2 = 0;
 
-  int Create_Basic_LED(const wxString& title, int pointsize, int colour, int scroll, int showInactive);
+  int Create_Basic_LED(const wxString& title, int pointsize, int colour, int scroll,
+                       int showInactive);
   int Set_Parents(int kind, int index);
   /// Shows the other frame of the pair and centres it.
   int SwitchShown();

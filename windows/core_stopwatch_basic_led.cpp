@@ -6,8 +6,8 @@
 #include "windows/led_frame_layout.h"
 #include "windows/led_frame_styles.h"
 
-int CoreStopwatchBasicLED::Create_Basic_Stopwatch_LED(const wxString& title, int pointsize, int colour, int scroll,
-                                                      int showInactive) {
+int CoreStopwatchBasicLED::Create_Basic_Stopwatch_LED(const wxString& title, int pointsize,
+                                                      int colour, int scroll, int showInactive) {
   const int held = Held_LED_Point_Size(pointsize, LED_STOPWATCH_FIELD_COLUMNS);
   const LED_Frame_Size size = LED_Frame_Size_For(held, LED_STOPWATCH_FRAME_EXTRA_HEIGHT);
   LED = new BasicStopwatchLEDFrame(title, wxSize(size.width, size.height), LED_FRAME_STYLE);

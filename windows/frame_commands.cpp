@@ -23,8 +23,10 @@ void Visit_Frame_Skin(const Frame_Item& frame, Visit&& visit) {
   const auto on_item = [&](auto& item) {
     Visit_Skin(*item.the_window, frame.slot, [&](auto& skin) { visit(item, skin); });
   };
-  if (frame.family == Frame_Family::Dated) Visit_Dated_Item(frame.kind, frame.index, on_item);
-  else Visit_Stopwatch_Item(frame.kind, frame.index, on_item);
+  if (frame.family == Frame_Family::Dated)
+    Visit_Dated_Item(frame.kind, frame.index, on_item);
+  else
+    Visit_Stopwatch_Item(frame.kind, frame.index, on_item);
 }
 
 template <class Skin>
@@ -44,7 +46,8 @@ void Press_Button(Skin_Slot slot, int which_updown, int which_stopwatch, Press&&
 }  // namespace
 
 void Center_Frames_Of(const Frame_Item& frame) {
-  Visit_Frame_Skin(frame, [](auto&, auto& skin) { Centre_Pair(skin.Normal_Frame(), skin.Twin_Frame()); });
+  Visit_Frame_Skin(frame,
+                   [](auto&, auto& skin) { Centre_Pair(skin.Normal_Frame(), skin.Twin_Frame()); });
 }
 
 void Hide_Frames_Of(const Frame_Item& frame) {
@@ -63,12 +66,14 @@ void Swap_On_Top(const Frame_Item& frame) {
 
 void Open_Transparency_For(const Frame_Item& frame, const wxSize& dialog_size) {
   Visit_Frame_Skin(frame, [&](auto&, auto&) {
-    Open_Transparency_Dialog(frame.kind, Window_Style_Of(frame.slot), frame.index, dialog_size, true);
+    Open_Transparency_Dialog(frame.kind, Window_Style_Of(frame.slot), frame.index, dialog_size,
+                             true);
   });
 }
 
 void Start_Stop_Pressed(Skin_Slot slot, int which_updown, int which_stopwatch) {
-  Press_Button(slot, which_updown, which_stopwatch, [](auto& item) { return Press_Start_Stop(item); });
+  Press_Button(slot, which_updown, which_stopwatch,
+               [](auto& item) { return Press_Start_Stop(item); });
 }
 
 void Reset_Pressed(Skin_Slot slot, int which_updown, int which_stopwatch) {

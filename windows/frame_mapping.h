@@ -2,7 +2,6 @@
 
 class wxTopLevelWindow;
 
-
 // What the item frames need of the toolkit's X11 backend beyond the toolkit's
 // own interface.
 

@@ -1,6 +1,6 @@
-#include "windows/frame_mapping.h"
-
 #include <wx/toplevel.h>
+
+#include "windows/frame_mapping.h"
 
 // The toolkit's own SetTransparent draws through an alpha visual that must be
 // chosen before the first Show, so it cannot follow the slider of a shown frame;
@@ -16,8 +16,8 @@ struct Gdk_Rectangle {
 void gtk_widget_set_opacity(GtkWidget* widget, double opacity);
 GdkWindow* gtk_widget_get_window(GtkWidget* widget);
 void gdk_window_get_frame_extents(GdkWindow* window, Gdk_Rectangle* rectangle);
-unsigned long g_signal_connect_data(void* instance, const char* signal, void (*handler)(), void* data,
-                                    void (*destroy)(void*, void*), int flags);
+unsigned long g_signal_connect_data(void* instance, const char* signal, void (*handler)(),
+                                    void* data, void (*destroy)(void*, void*), int flags);
 }
 
 namespace {

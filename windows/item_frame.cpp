@@ -43,7 +43,8 @@ void Item_Frame::Set_Opacity(int alpha) {
 
 void Item_Frame::DoSetSize(int x, int y, int width, int height, int sizeFlags) {
   wxFrame::DoSetSize(x, y, width, height, sizeFlags);
-  const bool placed = x != wxDefaultCoord || y != wxDefaultCoord || (sizeFlags & wxSIZE_ALLOW_MINUS_ONE);
+  const bool placed =
+      x != wxDefaultCoord || y != wxDefaultCoord || (sizeFlags & wxSIZE_ALLOW_MINUS_ONE);
   if (placed) wxFrame::DoGetPosition(&m_position.x, &m_position.y);  // as asked
 }
 
@@ -57,7 +58,8 @@ void Item_Frame::DoGetPosition(int* x, int* y) const {
 // frame really is (dragged, say).
 void Item_Frame::On_Moved(wxMoveEvent& event) {
   event.Skip();
-  if (m_maps_awaited == 0 && wxFrame::IsShown()) Outer_Position_On_Screen(*this, m_position.x, m_position.y);
+  if (m_maps_awaited == 0 && wxFrame::IsShown())
+    Outer_Position_On_Screen(*this, m_position.x, m_position.y);
 }
 
 void Item_Frame::On_Mapped(void* data) {

@@ -12,14 +12,16 @@ bool In_Key_Range(int value, int key, int tolerance) {
 }  // namespace
 
 bool Is_Key_Colour(int red, int green, int blue, int tolerance) {
-  return In_Key_Range(red, SHAPE_KEY_RED, tolerance) && In_Key_Range(green, SHAPE_KEY_GREEN, tolerance) &&
+  return In_Key_Range(red, SHAPE_KEY_RED, tolerance) &&
+         In_Key_Range(green, SHAPE_KEY_GREEN, tolerance) &&
          In_Key_Range(blue, SHAPE_KEY_BLUE, tolerance);
 }
 
 std::vector<Pixel_Run> Kept_Runs(const unsigned char* rgb, int width, int height, int tolerance) {
   std::vector<Pixel_Run> runs;
   for (int y = 0; y < height; ++y) {
-    const unsigned char* row = rgb + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 3;
+    const unsigned char* row =
+        rgb + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 3;
     int x = 0;
     while (x < width) {
       const auto kept = [&](int at) {

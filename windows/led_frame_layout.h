@@ -4,8 +4,8 @@
 
 // Sizes and settings of the LED frames, which follow from the style's LED lines.
 
-inline constexpr int LED_FIELD_COLUMNS = 110;            // countdown and count-up frames
-inline constexpr int LED_STOPWATCH_FIELD_COLUMNS = 56;   // stopwatch and timer frames
+inline constexpr int LED_FIELD_COLUMNS = 110;           // countdown and count-up frames
+inline constexpr int LED_STOPWATCH_FIELD_COLUMNS = 56;  // stopwatch and timer frames
 inline constexpr int LED_FIELD_ROWS = 9;
 inline constexpr int LED_FRAME_EXTRA_HEIGHT = 32;
 inline constexpr int LED_STOPWATCH_FRAME_EXTRA_HEIGHT = 22;

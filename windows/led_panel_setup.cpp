@@ -13,14 +13,15 @@ constexpr int SCROLL_STEP_MS = 120;
 
 }  // namespace
 
-DotMatrixPanel* Make_Slotted_LED_Panel(wxWindow& parent, int columns, int pointsize, int showInactive,
-                                       int colour, int scroll, const wxString& first_text) {
+DotMatrixPanel* Make_Slotted_LED_Panel(wxWindow& parent, int columns, int pointsize,
+                                       int showInactive, int colour, int scroll,
+                                       const wxString& first_text) {
   const int slot = Take_LED_Panel_Slot();
   if (slot < 0) return nullptr;
   auto made = std::make_unique<DotMatrixPanel>();
   // A point size the panel cannot draw: the slot stays taken, with no panel in it.
-  if (!made->Create(&parent, wxID_ANY, wxSize(pointsize, pointsize), wxSize(columns, LED_FIELD_ROWS), 0,
-                    wxDefaultPosition, wxNO_BORDER))
+  if (!made->Create(&parent, wxID_ANY, wxSize(pointsize, pointsize),
+                    wxSize(columns, LED_FIELD_ROWS), 0, wxDefaultPosition, wxNO_BORDER))
     return nullptr;
   // From here the parent owns the panel; the table only points at it.
   DotMatrixPanel* panel = made.release();

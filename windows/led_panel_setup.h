@@ -9,8 +9,9 @@ class wxWindow;
 /// LEDs in a field of columns x 9, scroll, colour and inactive LEDs as the style
 /// says, and the first text. nullptr when the table is full: the frame then gets
 /// no panel and texts for it go nowhere.
-DotMatrixPanel* Make_Slotted_LED_Panel(wxWindow& parent, int columns, int pointsize, int showInactive,
-                                       int colour, int scroll, const wxString& first_text);
+DotMatrixPanel* Make_Slotted_LED_Panel(wxWindow& parent, int columns, int pointsize,
+                                       int showInactive, int colour, int scroll,
+                                       const wxString& first_text);
 
 /// The text of the panel in the slot, centred; nothing for an empty slot. True
 /// when the panel may now show something else: a new text, or any text on a

@@ -19,7 +19,8 @@ wxRegion Shape_Region(const wxBitmap& shape, int tolerance) {
   wxRegion region;
   if (!shape.IsOk()) return region;
   const wxImage image = shape.ConvertToImage();
-  for (const Pixel_Run& run : Kept_Runs(image.GetData(), image.GetWidth(), image.GetHeight(), tolerance))
+  for (const Pixel_Run& run :
+       Kept_Runs(image.GetData(), image.GetWidth(), image.GetHeight(), tolerance))
     region.Union(run.x, run.y, run.width, 1);
   return region;
 }
@@ -45,6 +46,8 @@ void End_Drag(wxWindow& frame) {
 }
 
 void Refuse_Picture_Close(wxCloseEvent& event) {
-  if (event.CanVeto()) event.Veto();
-  else event.Skip();
+  if (event.CanVeto())
+    event.Veto();
+  else
+    event.Skip();
 }

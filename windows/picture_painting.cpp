@@ -44,7 +44,8 @@ void Shaped::OnPaint(wxPaintEvent&) {
 void Shaped::Paint(wxDC& dc) {
   Draw_Face(dc, *this, addition1);
   std::optional<Time_Parts> parts;
-  Visit_Dated_Item(parent_type, parent_number, [&](const auto& item) { parts = Time_Parts_Of(item); });
+  Visit_Dated_Item(parent_type, parent_number,
+                   [&](const auto& item) { parts = Time_Parts_Of(item); });
   if (!parts || !m_digits_given) return;
   for (const Digit_At& digit : Dated_Digits(*parts))
     Draw_Image(dc, Digit_Image(*this, digit.digit), Draw_Point_Of(*this, digit.place));
@@ -64,7 +65,8 @@ void ShapedStopwatch::Paint(wxDC& dc) {
                 [&](Stopwatch_type& stopwatch) { parts = Running_Count(stopwatch); });
   if (!parts) return;  // no item of its kinds: nothing, not even the title
   Draw_Face(dc, *this, addition1);
-  for (const Digit_At& digit : Clock_Digits(*parts)) Draw_Selected_Image2(digit.place, digit.digit, dc);
+  for (const Digit_At& digit : Clock_Digits(*parts))
+    Draw_Selected_Image2(digit.place, digit.digit, dc);
 }
 
 void ShapedStopwatch::Draw_Selected_Image2(int place, int digit, wxDC& dc) {

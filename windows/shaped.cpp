@@ -7,7 +7,9 @@
 #include "windows/key_colour.h"
 #include "windows/picture_frame_parts.h"
 
-Shaped::Shaped(const wxString& title, long style) : Item_Frame(title, wxSize(100, 100), style) { OnInit(); }
+Shaped::Shaped(const wxString& title, long style) : Item_Frame(title, wxSize(100, 100), style) {
+  OnInit();
+}
 
 void Shaped::OnInit() {
   Bind(wxEVT_MOVE, &Shaped::moved_window, this);
@@ -34,7 +36,8 @@ Frame_Item Shaped::Item() const {
 }
 
 void Shaped::OnContextMenu3(wxCommandEvent& event) {
-  Run_Menu_Command(*this, event, &Shaped::OnCenter5, &Shaped::OnHideme5, &Shaped::OnAOT5, &Shaped::OnSetT5);
+  Run_Menu_Command(*this, event, &Shaped::OnCenter5, &Shaped::OnHideme5, &Shaped::OnAOT5,
+                   &Shaped::OnSetT5);
 }
 
 // A countdown's or count-up's frame saves nothing when it is moved; its drag does.

@@ -20,9 +20,9 @@ class Shaped : public Item_Frame, public Digit_Places {
   int parent_type = 0;
   int parent_number = 0;
   wxBitmap P0bmp, P1bmp, P2bmp, P3bmp, P4bmp, P5bmp, P6bmp, P7bmp, P8bmp, P9bmp;
-  wxBitmap addition1;   // slot 12, the title image: the face of the frame
-  wxBitmap bmp;         // the shape image
-  wxBitmap background;  // slot 11: kept, never drawn
+  wxBitmap addition1;          // slot 12, the title image: the face of the frame
+  wxBitmap bmp;                // the shape image
+  wxBitmap background;         // slot 11: kept, never drawn
   int deltaX = 0, deltaY = 0;  // the grab point during a drag
   std::unique_ptr<wxMenu> menu;
 

@@ -53,7 +53,8 @@ void ShapedStopwatch::ResetMethod(wxCommandEvent&) {
 }
 
 void ShapedStopwatch::OnContextMenu3(wxCommandEvent& event) {
-  Run_Menu_Command(*this, event, &ShapedStopwatch::OnCenter, &ShapedStopwatch::OnHideme, &ShapedStopwatch::OnAOT, &ShapedStopwatch::OnSetT);
+  Run_Menu_Command(*this, event, &ShapedStopwatch::OnCenter, &ShapedStopwatch::OnHideme,
+                   &ShapedStopwatch::OnAOT, &ShapedStopwatch::OnSetT);
 }
 
 // Whatever moved the frame, the stored positions follow at once.

@@ -39,7 +39,8 @@ void Simple_1::OnContextMenu(wxContextMenuEvent& event) {
 }
 
 void Simple_1::OnContextMenu3(wxCommandEvent& event) {
-  Run_Menu_Command(*this, event, &Simple_1::OnCenter, &Simple_1::OnHideme, &Simple_1::OnAOT, &Simple_1::OnSetT);
+  Run_Menu_Command(*this, event, &Simple_1::OnCenter, &Simple_1::OnHideme, &Simple_1::OnAOT,
+                   &Simple_1::OnSetT);
 }
 
 void Simple_1::OnCenter(wxCommandEvent&) { Center_Frames_Of(Item()); }

@@ -18,7 +18,8 @@ void Simple_Stopwatch_1::OnInit() {
   if (Window_Icon.IsOk()) SetIcon(Window_Icon);
   Centre(wxBOTH);
   auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-  m_text = new wxStaticText(panel, wxID_ANY, "00/00/00 00:00:00", wxPoint(40, 60), wxDefaultSize, 0);
+  m_text =
+      new wxStaticText(panel, wxID_ANY, "00/00/00 00:00:00", wxPoint(40, 60), wxDefaultSize, 0);
   const Button_Ids ids = Draw_Button_Ids(Button_Id_Random());
   StartStopBut = ids.start_stop;
   RestBut = ids.reset;
@@ -58,12 +59,15 @@ void Simple_Stopwatch_1::OnContextMenu(wxContextMenuEvent& event) {
 }
 
 void Simple_Stopwatch_1::OnContextMenu3(wxCommandEvent& event) {
-  Run_Menu_Command(*this, event, &Simple_Stopwatch_1::OnCenter, &Simple_Stopwatch_1::OnHideme, &Simple_Stopwatch_1::OnAOT, &Simple_Stopwatch_1::OnSetT);
+  Run_Menu_Command(*this, event, &Simple_Stopwatch_1::OnCenter, &Simple_Stopwatch_1::OnHideme,
+                   &Simple_Stopwatch_1::OnAOT, &Simple_Stopwatch_1::OnSetT);
 }
 
 void Simple_Stopwatch_1::OnCenter(wxCommandEvent&) { Center_Frames_Of(Item()); }
 void Simple_Stopwatch_1::OnHideme(wxCommandEvent&) { Hide_Frames_Of(Item()); }
 void Simple_Stopwatch_1::OnAOT(wxCommandEvent&) { Swap_On_Top(Item()); }
-void Simple_Stopwatch_1::OnSetT(wxCommandEvent&) { Open_Transparency_For(Item(), wxSize(250, 150)); }
+void Simple_Stopwatch_1::OnSetT(wxCommandEvent&) {
+  Open_Transparency_For(Item(), wxSize(250, 150));
+}
 
 void Simple_Stopwatch_1::OnQuit(wxCloseEvent& event) { Refuse_Close(event, Item()); }

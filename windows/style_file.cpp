@@ -42,7 +42,6 @@ Item_Style Read_Style(const std::string& path) {
       }
       return picture;
     }
-    default:
-      return {};
+    default: return {};
   }
 }

@@ -14,7 +14,9 @@ std::string Clock_Part(const Time_Parts& p) {
 
 }  // namespace
 
-std::string LED_Time_Text(const Time_Parts& parts) { return Date_Part(parts) + " " + Clock_Part(parts); }
+std::string LED_Time_Text(const Time_Parts& parts) {
+  return Date_Part(parts) + " " + Clock_Part(parts);
+}
 
 std::string Plain_Time_Text(const Time_Parts& parts) {
   return "     " + Date_Part(parts) + "   " + Clock_Part(parts);

@@ -64,8 +64,8 @@ void Apply_Item_Transparency(int windowtype, int windowstyle, int typenumber, in
 
 Transparancy_window* Open_Transparency_Dialog(int windowtype, int windowstyle, int typenumber,
                                               const wxSize& size, bool from_frame) {
-  auto* dialog = new Transparancy_window(nullptr, wxID_ANY, "Set Transparancy", wxDefaultPosition, size,
-                                         TRANSPARENCY_DIALOG_STYLE);
+  auto* dialog = new Transparancy_window(nullptr, wxID_ANY, "Set Transparancy", wxDefaultPosition,
+                                         size, TRANSPARENCY_DIALOG_STYLE);
   dialog->Init();
   dialog->windowtype = windowtype;
   dialog->windowstyle = windowstyle;

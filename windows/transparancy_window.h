@@ -29,7 +29,8 @@ class Transparancy_window : public wxFrame {
 };
 
 /// Fixed size, kept above other windows.
-inline constexpr long TRANSPARENCY_DIALOG_STYLE = (wxDEFAULT_FRAME_STYLE & ~wxRESIZE_BORDER) | wxSTAY_ON_TOP;
+inline constexpr long TRANSPARENCY_DIALOG_STYLE =
+    (wxDEFAULT_FRAME_STYLE & ~wxRESIZE_BORDER) | wxSTAY_ON_TOP;
 
 /// Opens one more dialog for the item; from_frame puts its stored value on the slider.
 Transparancy_window* Open_Transparency_Dialog(int windowtype, int windowstyle, int typenumber,

@@ -30,7 +30,8 @@ const std::string& Name_Of(const Item& item) {
 }
 
 template <class Item>
-constexpr bool Is_Stopwatch_Kind = std::is_same_v<Item, Stopwatch_type> || std::is_same_v<Item, Stopwatch_down_type>;
+constexpr bool Is_Stopwatch_Kind =
+    std::is_same_v<Item, Stopwatch_type> || std::is_same_v<Item, Stopwatch_down_type>;
 
 CoreSimple1& Build_Plain(Main_Window_Style& holder, const wxString& name) {
   holder.Basic1 = std::make_unique<CoreSimple1>();
@@ -64,7 +65,8 @@ auto& Build_Picture(Holder& holder, const wxString& name, const Picture_Style& p
   holder.Picture = std::make_unique<typename decltype(holder.Picture)::element_type>();
   auto& skin = *holder.Picture;
   skin.Create_Picture(name);
-  const std::string folder = platform::Program_Folder() + "/countdown/style/" + picture.folder + "/";
+  const std::string folder =
+      platform::Program_Folder() + "/countdown/style/" + picture.folder + "/";
   skin.AddBitmap(BACKGROUND_SLOT, To_Toolkit_Text(folder + picture.background));
   skin.AddBitmap(TITLE_SLOT, To_Toolkit_Text(title_image));
   for (int place = 0; place < DIGIT_PLACES; ++place)
@@ -101,11 +103,8 @@ void Finish_Skin(Item& item, Skin& skin, int kind, int index, Position loaded) {
       skin.SwitchShown();
       item.YAOTV = 1;
       break;
-    case Layer_Step::Hide_Both:
-      skin.HideAll();
-      break;
-    case Layer_Step::Keep_Normal:
-      break;
+    case Layer_Step::Hide_Both: skin.HideAll(); break;
+    case Layer_Step::Keep_Normal: break;
   }
   Move_Skin(skin, loaded);
 }
@@ -147,9 +146,11 @@ void Create_ups_Window(int index) {
 }
 
 void Create_spw_Window(int index) {
-  Create_Item_Window<Main_Stopwatch_Window_Style>(Stopwatches, Stopwatch_Count, index, KIND_STOPWATCH);
+  Create_Item_Window<Main_Stopwatch_Window_Style>(Stopwatches, Stopwatch_Count, index,
+                                                  KIND_STOPWATCH);
 }
 
 void Create_sdw_Window(int index) {
-  Create_Item_Window<Main_Stopwatch_Window_Style>(Stopwatches_down, Stopwatch_down_Count, index, KIND_TIMER);
+  Create_Item_Window<Main_Stopwatch_Window_Style>(Stopwatches_down, Stopwatch_down_Count, index,
+                                                  KIND_TIMER);
 }

@@ -63,7 +63,8 @@ void Show_Stopwatch_Text(Main_Stopwatch_Window_Style& holder, const std::string&
 
 /// The time parts into both picture frames, then both repainted; with
 /// only_when_changed frames that already show them are left alone.
-void Show_Timer_Digits(const PictureStopwatchWindow& picture, Clock_Parts parts, bool only_when_changed) {
+void Show_Timer_Digits(const PictureStopwatchWindow& picture, Clock_Parts parts,
+                       bool only_when_changed) {
   bool changed = false;
   for (ShapedStopwatch* frame : {picture.set1, picture.set2}) {
     if (!frame) continue;
@@ -82,7 +83,8 @@ void Show_Timer_Digits(const PictureStopwatchWindow& picture, Clock_Parts parts,
 void Window_Item_Frames::Show_spw_Time(Stopwatch_type& stopwatch, const std::string& text) {
   if (!stopwatch.the_window) return;
   Show_Stopwatch_Text(*stopwatch.the_window, text);
-  if (const auto& picture = stopwatch.the_window->Picture) Refresh_Pair(picture->set1, picture->set2);
+  if (const auto& picture = stopwatch.the_window->Picture)
+    Refresh_Pair(picture->set1, picture->set2);
 }
 
 void Window_Item_Frames::Show_sdw_Time(Stopwatch_down_type& timer, const std::string& text) {
@@ -94,8 +96,8 @@ void Window_Item_Frames::Show_sdw_Time(Stopwatch_down_type& timer, const std::st
     Show_Timer_Digits(*timer.the_window->Picture, Clock_Parts{}, true);
 }
 
-void Window_Item_Frames::Show_sdw_Digits(Stopwatch_down_type& timer, int hours, int mins, int seconds,
-                                         int tenths) {
+void Window_Item_Frames::Show_sdw_Digits(Stopwatch_down_type& timer, int hours, int mins,
+                                         int seconds, int tenths) {
   if (timer.the_window && timer.the_window->Picture)
     Show_Timer_Digits(*timer.the_window->Picture, Clock_Parts{hours, mins, seconds, tenths}, false);
 }

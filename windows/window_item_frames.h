@@ -18,7 +18,8 @@ class Window_Item_Frames : public Item_Frames {
 
   void Show_spw_Time(Stopwatch_type& stopwatch, const std::string& text) override;
   void Show_sdw_Time(Stopwatch_down_type& timer, const std::string& text) override;
-  void Show_sdw_Digits(Stopwatch_down_type& timer, int hours, int mins, int seconds, int tenths) override;
+  void Show_sdw_Digits(Stopwatch_down_type& timer, int hours, int mins, int seconds,
+                       int tenths) override;
 };
 
 /// Installs the item frames for the rest of the run; called once at start-up.

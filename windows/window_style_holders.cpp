@@ -41,7 +41,9 @@ void Main_Window_Style::update_cdw_text(Countdown_type& countdown) {
   if (Basic1) Basic1->ChangeText(To_Toolkit_Text(Plain_Time_Text(parts)));
 }
 
-void Main_Window_Style::update_cdw_xy(Countdown_type& countdown) { Read_Back_Position(*this, countdown); }
+void Main_Window_Style::update_cdw_xy(Countdown_type& countdown) {
+  Read_Back_Position(*this, countdown);
+}
 
 void Main_Window_Style::update_ups_xy(Countup_type& countup) { Read_Back_Position(*this, countup); }
 

@@ -26,7 +26,8 @@ void Render_And_Encode_Title(benchmark::State& state) {
     Render_Title_Image(context, "New Year", 1, 0, style);
     benchmark::DoNotOptimize(context.surface.Pixels().pixels.data());
   }
-  if (!fs::exists(program.Path() / "countdown/title/1/0.png")) state.SkipWithError("no title image was written");
+  if (!fs::exists(program.Path() / "countdown/title/1/0.png"))
+    state.SkipWithError("no title image was written");
 }
 BENCHMARK(Render_And_Encode_Title)->Unit(benchmark::kMicrosecond);
 

@@ -15,7 +15,8 @@ using testing_support::Temp_Folder;
 using testing_support::Write_File;
 
 void Put_Big_Endian(std::string& bytes, std::uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>((value >> shift) & 0xFF));
+  for (int shift = 24; shift >= 0; shift -= 8)
+    bytes.push_back(static_cast<char>((value >> shift) & 0xFF));
 }
 
 // A PNG signature and header claiming these dimensions, with no image data behind it.
@@ -27,8 +28,9 @@ std::string Png_Header(std::uint32_t width, std::uint32_t height) {
   std::string bytes = "\x89PNG\r\n\x1a\n";
   Put_Big_Endian(bytes, 13);
   bytes += chunk;
-  Put_Big_Endian(bytes, static_cast<std::uint32_t>(
-                            crc32(0, reinterpret_cast<const Bytef*>(chunk.data()), static_cast<uInt>(chunk.size()))));
+  Put_Big_Endian(bytes,
+                 static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(chunk.data()),
+                                                  static_cast<uInt>(chunk.size()))));
   return bytes;
 }
 
@@ -39,7 +41,8 @@ std::string Tga(int width, int height, std::uint8_t red, std::uint8_t green, std
   bytes[12] = static_cast<char>(width), bytes[13] = static_cast<char>(width >> 8);
   bytes[14] = static_cast<char>(height), bytes[15] = static_cast<char>(height >> 8);
   bytes[16] = 24;
-  for (int i = 0; i < width * height; ++i) bytes += {static_cast<char>(blue), static_cast<char>(green), static_cast<char>(red)};
+  for (int i = 0; i < width * height; ++i)
+    bytes += {static_cast<char>(blue), static_cast<char>(green), static_cast<char>(red)};
   return bytes;
 }
 
@@ -69,15 +72,18 @@ TEST(load_image, reads_png_and_other_formats_as_rgba) {
 
 TEST(load_image, a_missing_corrupt_or_oversized_picture_fails_cleanly) {
   Temp_Folder folder;
-  ASSERT_TRUE(Save_Png(folder / "good.png", Rgba_Image{64, 64, std::vector<std::uint8_t>(64 * 64 * 4, 90)}));
+  ASSERT_TRUE(Save_Png(folder / "good.png",
+                       Rgba_Image{64, 64, std::vector<std::uint8_t>(64 * 64 * 4, 90)}));
   const std::string good = Read_File(folder.Path() / "good.png");
   Write_File(folder.Path() / "truncated.png", good.substr(0, good.size() / 2));
   Write_File(folder.Path() / "noise.png", std::string(500, '\x7F'));
   Write_File(folder.Path() / "empty.png", "");
-  Write_File(folder.Path() / "wide.png", Png_Header(20000, 10));    // wider than any screen
-  Write_File(folder.Path() / "huge.png", Png_Header(16000, 16000)); // each side allowed, the whole not
+  Write_File(folder.Path() / "wide.png", Png_Header(20000, 10));  // wider than any screen
+  Write_File(folder.Path() / "huge.png",
+             Png_Header(16000, 16000));  // each side allowed, the whole not
   std::filesystem::create_directory(folder.Path() / "folder.png");
-  for (const char* name : {"missing.png", "truncated.png", "noise.png", "empty.png", "wide.png", "huge.png", "folder.png"})
+  for (const char* name : {"missing.png", "truncated.png", "noise.png", "empty.png", "wide.png",
+                           "huge.png", "folder.png"})
     EXPECT_FALSE(Load_Image(folder / name)) << name;
 }
 

@@ -22,25 +22,30 @@ using testing_support::Write_File;
 
 constexpr unsigned Opaque = 0xFF;
 
-unsigned Rgba(unsigned red, unsigned green, unsigned blue) { return red << 24 | green << 16 | blue << 8 | Opaque; }
+unsigned Rgba(unsigned red, unsigned green, unsigned blue) {
+  return red << 24 | green << 16 | blue << 8 | Opaque;
+}
 
 class Scan : public testing::Test {
  protected:
   void SetUp() override {
-    for (int kind = 1; kind <= 4; ++kind) fs::create_directories(program.Path() / "countdown/title" / std::to_string(kind));
+    for (int kind = 1; kind <= 4; ++kind)
+      fs::create_directories(program.Path() / "countdown/title" / std::to_string(kind));
   }
   void TearDown() override { Make_Item_Tables(); }
 
   // An item file: title on line 1, style number on line 6.
   void Item(const std::string& name, const std::string& title, int style) {
-    Write_File(program.Path() / "countdown" / name, title + "\r\n10\r\n20\r\n255\r\n0\r\n" + std::to_string(style) + "\r\n");
+    Write_File(program.Path() / "countdown" / name,
+               title + "\r\n10\r\n20\r\n255\r\n0\r\n" + std::to_string(style) + "\r\n");
   }
   // A picture style with the title colour (red, green, blue), centre x and top.
-  void Picture_Style(const std::string& style_file, const std::string& picture, unsigned colour, int centre = 144,
-                     int top = 40) {
+  void Picture_Style(const std::string& style_file, const std::string& picture, unsigned colour,
+                     int centre = 144, int top = 40) {
     std::string text = "3\r\nPlate\r\n" + picture + "\r\nback.png\r\n";
     for (int line = 5; line <= 28; ++line) text += "7\r\n";
-    for (const int value : {int(colour >> 24), int(colour >> 16 & 0xFF), int(colour >> 8 & 0xFF), centre, top})
+    for (const int value :
+         {int(colour >> 24), int(colour >> 16 & 0xFF), int(colour >> 8 & 0xFF), centre, top})
       text += std::to_string(value) + "\r\n";
     Write_File(program.Path() / "countdown/style" / style_file, text);
   }
@@ -48,8 +53,9 @@ class Scan : public testing::Test {
   void Picture(const std::string& name, unsigned colour, int width = 288, int height = 87) {
     Rgba_Image image{width, height, {}};
     for (int i = 0; i < width * height; ++i)
-      image.pixels.insert(image.pixels.end(), {std::uint8_t(colour >> 24), std::uint8_t(colour >> 16),
-                                               std::uint8_t(colour >> 8), std::uint8_t(colour)});
+      image.pixels.insert(image.pixels.end(),
+                          {std::uint8_t(colour >> 24), std::uint8_t(colour >> 16),
+                           std::uint8_t(colour >> 8), std::uint8_t(colour)});
     fs::create_directories(program.Path() / "countdown/style/Plate");
     ASSERT_TRUE(Save_Png(program / ("countdown/style/Plate/" + name), image));
   }
@@ -66,11 +72,13 @@ class Scan : public testing::Test {
     Load_Items("/countdown");
   }
   std::string Title(int kind, int index) const {
-    return program / ("countdown/title/" + std::to_string(kind) + "/" + std::to_string(index) + ".png");
+    return program /
+           ("countdown/title/" + std::to_string(kind) + "/" + std::to_string(index) + ".png");
   }
   std::set<std::string> Titles(int kind) const {
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(program.Path() / "countdown/title" / std::to_string(kind)))
+    for (const auto& entry :
+         fs::directory_iterator(program.Path() / "countdown/title" / std::to_string(kind)))
       names.insert(entry.path().filename().string());
     return names;
   }
@@ -78,7 +86,8 @@ class Scan : public testing::Test {
   std::vector<std::string> Listed(const std::string& extension) const {
     std::vector<std::string> names;
     for (const std::string& name : platform::List_Folder((program.Path() / "countdown").string()))
-      if (name.ends_with("." + extension) && fs::is_regular_file(program.Path() / "countdown" / name))
+      if (name.ends_with("." + extension) &&
+          fs::is_regular_file(program.Path() / "countdown" / name))
         names.push_back(name);
     return names;
   }
@@ -90,7 +99,8 @@ TEST_F(Scan, an_index_is_used_up_by_every_readable_item_file_of_its_kind_with_or
   // Four picture countdowns c0 to c3, each titled by its name, on a picture of its own colour.
   const unsigned colours[] = {Rgba(200, 0, 0), Rgba(0, 200, 0), Rgba(0, 0, 200), Rgba(200, 200, 0)};
   for (int i = 0; i < 4; ++i) {
-    Picture_Style(std::to_string(10 + i) + ".sty", "p" + std::to_string(i) + ".png", Rgba(255, 255, 255));
+    Picture_Style(std::to_string(10 + i) + ".sty", "p" + std::to_string(i) + ".png",
+                  Rgba(255, 255, 255));
     Picture("p" + std::to_string(i) + ".png", colours[i]);
     Item("c" + std::to_string(i) + ".cdw", "c" + std::to_string(i), 10 + i);
   }
@@ -136,7 +146,8 @@ TEST_F(Scan, stopwatches_and_timers_read_the_sty_file_and_draw_on_the_spw_pictur
   const struct {
     int kind;
     unsigned picture;
-  } cases[] = {{1, Rgba(200, 0, 0)}, {2, Rgba(200, 0, 0)}, {3, Rgba(0, 160, 0)}, {4, Rgba(0, 160, 0)}};
+  } cases[] = {
+      {1, Rgba(200, 0, 0)}, {2, Rgba(200, 0, 0)}, {3, Rgba(0, 160, 0)}, {4, Rgba(0, 160, 0)}};
   for (const auto& c : cases) {
     const auto image = Decode_Png(Title(c.kind, 0));
     ASSERT_TRUE(image) << "kind " << c.kind;
@@ -148,7 +159,8 @@ TEST_F(Scan, stopwatches_and_timers_read_the_sty_file_and_draw_on_the_spw_pictur
         const unsigned pixel = Pixel_At(image->image, x, y);
         title_colour |= pixel == Rgba(10, 20, 250);
         if (pixel != c.picture) {
-          EXPECT_TRUE(x >= 121 && x < 121 + 45 && y >= 40 && y < 60) << x << ", " << y << " kind " << c.kind;
+          EXPECT_TRUE(x >= 121 && x < 121 + 45 && y >= 40 && y < 60)
+              << x << ", " << y << " kind " << c.kind;
         }
       }
     EXPECT_TRUE(title_colour) << "kind " << c.kind;
@@ -172,7 +184,8 @@ TEST_F(Scan, title_images_are_288_by_87_and_opaque_whatever_the_picture) {
   for (const auto* image : {&small->image, &large->image}) {
     EXPECT_EQ(image->width, 288);
     EXPECT_EQ(image->height, 87);
-    for (size_t alpha = 3; alpha < image->pixels.size(); alpha += 4) ASSERT_EQ(image->pixels[alpha], 255);
+    for (size_t alpha = 3; alpha < image->pixels.size(); alpha += 4)
+      ASSERT_EQ(image->pixels[alpha], 255);
   }
   EXPECT_EQ(Pixel_At(small->image, 50, 20), Rgba(100, 50, 25));
   EXPECT_EQ(Pixel_At(small->image, 100, 20), Rgba(0, 0, 0));

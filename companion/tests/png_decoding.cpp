@@ -33,7 +33,8 @@ bool Read(std::FILE* file, Decoded_Png& png_out, std::vector<png_bytep>& rows) {
   png_out.image.height = static_cast<int>(height);
   png_out.image.pixels.resize(size_t{width} * height * 4);
   rows.resize(height);
-  for (size_t row = 0; row < height; ++row) rows[row] = png_out.image.pixels.data() + row * width * 4;
+  for (size_t row = 0; row < height; ++row)
+    rows[row] = png_out.image.pixels.data() + row * width * 4;
   png_read_image(png, rows.data());
   png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
@@ -43,7 +44,8 @@ bool Read(std::FILE* file, Decoded_Png& png_out, std::vector<png_bytep>& rows) {
 }  // namespace
 
 std::optional<Decoded_Png> Decode_Png(const std::string& path) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                             std::fclose);
   if (!file) return std::nullopt;
   Decoded_Png decoded;
   std::vector<png_bytep> rows;
@@ -52,6 +54,8 @@ std::optional<Decoded_Png> Decode_Png(const std::string& path) {
 }
 
 unsigned Pixel_At(const Rgba_Image& image, int x, int y) {
-  const std::uint8_t* p = image.pixels.data() + (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4;
+  const std::uint8_t* p =
+      image.pixels.data() +
+      (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4;
   return unsigned{p[0]} << 24 | unsigned{p[1]} << 16 | unsigned{p[2]} << 8 | p[3];
 }

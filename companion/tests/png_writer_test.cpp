@@ -20,8 +20,9 @@ Rgba_Image Gradient(int width, int height) {
   Rgba_Image image{width, height, {}};
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
-      image.pixels.insert(image.pixels.end(), {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                                               static_cast<std::uint8_t>(x ^ y), static_cast<std::uint8_t>(255 - x)});
+      image.pixels.insert(image.pixels.end(),
+                          {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                           static_cast<std::uint8_t>(x ^ y), static_cast<std::uint8_t>(255 - x)});
   return image;
 }
 
@@ -32,7 +33,8 @@ int Zlib_Level_Class(const std::string& png) {
 }
 
 size_t Files_In(const fs::path& folder) {
-  return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+  return static_cast<size_t>(
+      std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
 
 TEST(save_png, writes_8_bit_rgba_not_interlaced_at_zlib_level_5_and_reads_back_the_same) {

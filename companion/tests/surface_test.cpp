@@ -7,7 +7,8 @@
 
 namespace {
 
-Rgba_Image Solid(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+Rgba_Image Solid(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                 std::uint8_t a) {
   Rgba_Image image{width, height, {}};
   for (int i = 0; i < width * height; ++i) image.pixels.insert(image.pixels.end(), {r, g, b, a});
   return image;
@@ -79,7 +80,8 @@ TEST(surface, draws_coverage_in_the_drawing_colour_and_clips_it_anywhere) {
 
   // Far beyond any edge nothing is drawn, and nothing outside the surface is touched.
   constexpr std::int64_t far = std::numeric_limits<std::int64_t>::max() / 4;
-  for (const auto& [x, y] : {std::pair<std::int64_t, std::int64_t>{-far, 0}, {far, 0}, {0, far}, {0, -far}}) {
+  for (const auto& [x, y] :
+       {std::pair<std::int64_t, std::int64_t>{-far, 0}, {far, 0}, {0, far}, {0, -far}}) {
     Surface clipped;
     clipped.Set_Colour({10, 200, 250});
     clipped.Draw_Coverage(mask, 2, 2, x, y);

@@ -62,8 +62,10 @@ TEST_F(Title_Text, a_centred_title_starts_half_its_width_left_truncated_toward_z
   for (const auto& c : cases) {
     const auto centred = Drawn(c.centre, 8, "Tickets", true).Pixels().pixels;
     EXPECT_EQ(centred, Drawn(c.left, 8, "Tickets", false).Pixels().pixels) << "centre " << c.centre;
-    EXPECT_NE(centred, Drawn(c.left - 1, 8, "Tickets", false).Pixels().pixels) << "centre " << c.centre;
-    EXPECT_NE(centred, Drawn(c.left + 1, 8, "Tickets", false).Pixels().pixels) << "centre " << c.centre;
+    EXPECT_NE(centred, Drawn(c.left - 1, 8, "Tickets", false).Pixels().pixels)
+        << "centre " << c.centre;
+    EXPECT_NE(centred, Drawn(c.left + 1, 8, "Tickets", false).Pixels().pixels)
+        << "centre " << c.centre;
   }
   // The T has next to no side bearing, so its ink begins at the left edge.
   const Ink ink = Ink_Of(Drawn(144, 8, "Tickets", true));
@@ -103,7 +105,8 @@ TEST_F(Title_Text, a_title_of_any_length_and_byte_content_stays_on_the_surface) 
 TEST(title_font, falls_back_to_the_built_in_font_when_the_file_is_missing_or_no_font) {
   Temp_Folder folder;
   Write_File(folder.Path() / "broken.ttf", std::string(4096, '\x5A'));
-  for (const std::string& path : {folder / "missing.ttf", folder / "broken.ttf", folder.Path().string()}) {
+  for (const std::string& path :
+       {folder / "missing.ttf", folder / "broken.ttf", folder.Path().string()}) {
     Title_Font font(path);
     EXPECT_TRUE(font.Is_Builtin()) << path;
     EXPECT_GT(font.Text_Width("Tickets"), 0) << path;

@@ -45,7 +45,8 @@ void Read_Same_Bytes(benchmark::State& state) {
     size_t total = 0;
     for (const std::string& name : platform::List_Folder(folder)) {
       const int fd = open((folder + "/" + name).c_str(), O_RDONLY);
-      for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;) total += static_cast<size_t>(got);
+      for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;)
+        total += static_cast<size_t>(got);
       close(fd);
     }
     benchmark::DoNotOptimize(total);

@@ -214,9 +214,9 @@ TEST_F(Schedule, repeat_off_ends_a_countdown_but_not_a_notification) {
   Press_Finish(OWNER_COUNTDOWN, 0);
   Press_Finish(OWNER_NOTIFICATION, 0);
 
-  EXPECT_THAT(Tick(), ElementsAre("write countdown/0.cdw", "play Beep.wav", "alert Once",
-                                  "play Beep.wav", "alert Repeat : Weekly", "play Beep.wav",
-                                  "alert Weekly"));
+  EXPECT_THAT(Tick(),
+              ElementsAre("write countdown/0.cdw", "play Beep.wav", "alert Once", "play Beep.wav",
+                          "alert Repeat : Weekly", "play Beep.wav", "alert Weekly"));
   EXPECT_EQ(countdown.hide, 1);
   EXPECT_EQ(notification.d, 8);
   EXPECT_EQ(notification.snooze, SNOOZE_CLEARED);

@@ -1,11 +1,12 @@
+#include "items/date_time.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <string>
 
-#include "items/date_time.h"
-#include "items/time_left.h"
 #include "items/tests/fixed_clock.h"
+#include "items/time_left.h"
 
 namespace {
 
@@ -26,13 +27,26 @@ struct Span_Case {
 
 TEST(time_left, borrows_part_by_part_as_the_display_shows_it) {
   const Span_Case cases[] = {
-      {"february 2010 has 28 days", At(2010, 2, 15, 10), Point(2010, 3, 1, 10), {0, 0, 14, 0, 0, 0}},
-      {"february 2012 has 29 days", At(2012, 2, 15, 10), Point(2012, 3, 1, 10), {0, 0, 15, 0, 0, 0}},
-      {"the borrowed month is now's month", At(2010, 3, 15, 12), Point(2010, 4, 15, 11),
+      {"february 2010 has 28 days",
+       At(2010, 2, 15, 10),
+       Point(2010, 3, 1, 10),
+       {0, 0, 14, 0, 0, 0}},
+      {"february 2012 has 29 days",
+       At(2012, 2, 15, 10),
+       Point(2012, 3, 1, 10),
+       {0, 0, 15, 0, 0, 0}},
+      {"the borrowed month is now's month",
+       At(2010, 3, 15, 12),
+       Point(2010, 4, 15, 11),
        {0, 0, 30, 23, 0, 0}},
-      {"one second over the new year", At(2010, 12, 31, 23, 59, 59), Point(2011, 1, 1),
+      {"one second over the new year",
+       At(2010, 12, 31, 23, 59, 59),
+       Point(2011, 1, 1),
        {0, 0, 0, 0, 0, 1}},
-      {"years and months", At(2010, 5, 20, 8, 30), Point(2012, 7, 21, 9, 45, 5), {2, 2, 1, 1, 15, 5}},
+      {"years and months",
+       At(2010, 5, 20, 8, 30),
+       Point(2012, 7, 21, 9, 45, 5),
+       {2, 2, 1, 1, 15, 5}},
       {"target is now", At(2010, 6, 1, 12), Point(2010, 6, 1, 12), {}},
       {"target one second ago", At(2010, 6, 1, 12, 0, 1), Point(2010, 6, 1, 12), {}},
       {"target years ago", At(2010, 6, 1), Point(2001, 9, 9), {}},
@@ -65,7 +79,9 @@ TEST(time_elapsed, borrows_the_month_before_now) {
       {"over february 2010", At(2010, 3, 10), Point(2010, 1, 20), {0, 1, 18, 0, 0, 0}},
       {"over february 2012", At(2012, 3, 10), Point(2012, 1, 20), {0, 1, 19, 0, 0, 0}},
       {"over the new year", At(2011, 1, 10), Point(2010, 12, 20), {0, 0, 21, 0, 0, 0}},
-      {"borrowing down from seconds", At(2010, 6, 1, 0, 0, 0), Point(2009, 6, 1, 0, 0, 1),
+      {"borrowing down from seconds",
+       At(2010, 6, 1, 0, 0, 0),
+       Point(2009, 6, 1, 0, 0, 1),
        {0, 11, 30, 23, 59, 59}},
       {"a start in the future", At(2010, 6, 1), Point(2012, 6, 1), {-2, 0, 0, 0, 0, 0}},
   };

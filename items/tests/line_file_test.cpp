@@ -1,9 +1,10 @@
+#include "items/line_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <memory>
 
-#include "items/line_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -15,16 +16,34 @@ struct Int_Case {
 
 TEST(parse_int, reads_every_form_of_an_integer_line) {
   const Int_Case cases[] = {
-      {"42", 42},        {"   42", 42},     {"\t42", 42},       {"42abc", 42},
-      {"+42", 42},       {"$2A", 42},       {"$2a", 42},        {"%101010", 42},
-      {"-$10", -16},     {"-%11", -3},      {"007", 7},         {"", 0},
-      {"letters", 0},    {"-", 0},          {"- 5", 0},         {"+", 0},
-      {"$", 0},          {"$g", 0},         {"%2", 0},          {"-2147483648", INT32_MIN},
+      {"42", 42},
+      {"   42", 42},
+      {"\t42", 42},
+      {"42abc", 42},
+      {"+42", 42},
+      {"$2A", 42},
+      {"$2a", 42},
+      {"%101010", 42},
+      {"-$10", -16},
+      {"-%11", -3},
+      {"007", 7},
+      {"", 0},
+      {"letters", 0},
+      {"-", 0},
+      {"- 5", 0},
+      {"+", 0},
+      {"$", 0},
+      {"$g", 0},
+      {"%2", 0},
+      {"-2147483648", INT32_MIN},
       {"2147483647", INT32_MAX},
       // Beyond 32 bits the value wraps modulo 2^32.
-      {"2147483648", INT32_MIN},         {"4294967296", 0},  {"4294967338", 42},
+      {"2147483648", INT32_MIN},
+      {"4294967296", 0},
+      {"4294967338", 42},
       {"99999999999999999999999", static_cast<int>(0xF67FFFFFu)},
-      {"$FFFFFFFF", -1}, {"$1FFFFFFFF", -1},
+      {"$FFFFFFFF", -1},
+      {"$1FFFFFFFF", -1},
   };
   for (const auto& c : cases) EXPECT_EQ(Parse_Int(c.text), c.expected) << '"' << c.text << '"';
 }
@@ -53,7 +72,8 @@ TEST(line_file, keeps_8_bit_characters_through_a_write_and_a_read) {
   const std::string path = folder / "title.txt";
   const std::string title = "Caf\xE9 \xFF";
   {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
+                                                               std::fclose);
     ASSERT_TRUE(Write_Line(file.get(), title));
     ASSERT_TRUE(Write_Int(file.get(), -7));
   }
@@ -67,7 +87,8 @@ TEST(line_file, keeps_8_bit_characters_through_a_write_and_a_read) {
 }
 
 TEST(write_line, reports_failure_when_the_stream_cannot_take_the_bytes) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> full(std::fopen("/dev/full", "wb"), std::fclose);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> full(std::fopen("/dev/full", "wb"),
+                                                             std::fclose);
   ASSERT_TRUE(full);
   std::setvbuf(full.get(), nullptr, _IONBF, 0);
   EXPECT_FALSE(Write_Line(full.get(), "text"));

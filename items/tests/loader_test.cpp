@@ -1,3 +1,5 @@
+#include "items/loader.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,7 +9,6 @@
 #include <set>
 
 #include "items/item_tables.h"
-#include "items/loader.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -26,7 +27,9 @@ class Loader : public testing::Test {
  protected:
   void SetUp() override { Make_Item_Tables(); }
   void TearDown() override { Make_Item_Tables(); }
-  void Item(const std::string& name, const std::string& bytes) { Write_File(folder.Path() / "countdown" / name, bytes); }
+  void Item(const std::string& name, const std::string& bytes) {
+    Write_File(folder.Path() / "countdown" / name, bytes);
+  }
   void Load() {
     Working_Directory here(folder.Path());
     Load_Items("/countdown");
@@ -120,7 +123,8 @@ TEST_F(Loader, reads_every_line_of_a_countdown_into_its_field) {
 
 TEST_F(Loader, an_empty_file_gives_an_empty_item_and_a_short_timer_has_no_action) {
   Item("empty.cdw", "");
-  Item("short.sdw", Lines({"Eggs", "1", "2", "255", "0", "1", "600", "0", "0", "0", "0", "0", "0", "0", "done", "url"}));
+  Item("short.sdw", Lines({"Eggs", "1", "2", "255", "0", "1", "600", "0", "0", "0", "0", "0", "0",
+                           "0", "done", "url"}));
   Load();
   ASSERT_EQ(Countdown_Count, 1);
   EXPECT_EQ(Countdowns[0]->names, "");
@@ -156,7 +160,9 @@ TEST_F(Loader, layer_line_sets_the_hidden_and_on_top_flags) {
 }
 
 TEST_F(Loader, a_nul_byte_ends_a_line_and_shifts_the_later_fields) {
-  Item("n.cdw", std::string("Name\0" "15\r\n20\r\n", 13));
+  Item("n.cdw", std::string("Name\0"
+                            "15\r\n20\r\n",
+                            13));
   Load();
   EXPECT_EQ(Countdowns[0]->names, "Name");
   EXPECT_EQ(Countdowns[0]->window_x, 15);

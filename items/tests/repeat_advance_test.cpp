@@ -1,6 +1,7 @@
+#include "items/repeat_advance.h"
+
 #include <gtest/gtest.h>
 
-#include "items/repeat_advance.h"
 #include "items/tests/fixed_clock.h"
 
 namespace {
@@ -23,10 +24,14 @@ TEST(repeat_advance, moves_by_the_span_once) {
       {"a month from 31 January", Point(2010, 1, 31, 9), {0, 1, 0, 0, 0, 0}, Point(2010, 2, 28, 9)},
       {"and a month after that", Point(2010, 2, 28, 9), {0, 1, 0, 0, 0, 0}, Point(2010, 3, 28, 9)},
       {"a year from the leap day", Point(2012, 2, 29), {1, 0, 0, 0, 0, 0}, Point(2013, 2, 28)},
-      {"time carries into the next day", Point(2010, 5, 1, 23, 30, 45), {0, 0, 0, 0, 45, 30},
+      {"time carries into the next day",
+       Point(2010, 5, 1, 23, 30, 45),
+       {0, 0, 0, 0, 45, 30},
        Point(2010, 5, 2, 0, 16, 15)},
       {"over the new year", Point(2010, 12, 31, 23), {0, 0, 1, 1, 0, 0}, Point(2011, 1, 2, 0)},
-      {"days carry through month ends", Point(2010, 1, 20, 12), {0, 0, 45, 0, 0, 0},
+      {"days carry through month ends",
+       Point(2010, 1, 20, 12),
+       {0, 0, 45, 0, 0, 0},
        Point(2010, 3, 6, 12)},
       {"a negative day", Point(2010, 3, 1), {0, 0, -1, 0, 0, 0}, Point(2010, 2, 28)},
       {"year one", Point(1, 1, 15), {0, 1, 0, 0, 0, 0}, Point(1, 2, 15)},
@@ -35,7 +40,9 @@ TEST(repeat_advance, moves_by_the_span_once) {
       {"day 31 of April", Point(2010, 4, 31, 10), {0, 0, 1, 0, 0, 0}, Point(2010, 5, 2, 10)},
       {"month 12", {2010, 12, 15, 0, 0, 0}, {0, 1, 0, 0, 0, 0}, Point(2011, 2, 15)},
       {"hour 24", Point(2010, 1, 10, 24), {0, 0, 0, 1, 0, 0}, Point(2010, 1, 11, 1)},
-      {"negative parts", Point(2010, 1, 1, -1, -1, -1), {0, 0, 1, 0, 0, 0},
+      {"negative parts",
+       Point(2010, 1, 1, -1, -1, -1),
+       {0, 0, 1, 0, 0, 0},
        Point(2010, 1, 1, 22, 58, 59)},
       // A span beyond its ranges still gives a real time.
       {"200 seconds", Point(2010, 1, 1, 10), {0, 0, 0, 0, 0, 200}, Point(2010, 1, 1, 10, 3, 20)},
@@ -57,9 +64,9 @@ TEST(repeat_advance, passes_a_daily_target_to_the_first_one_after_now) {
 
 TEST(repeat_advance, catching_up_lands_where_one_step_at_a_time_does) {
   const platform::Local_Time now = At(2011, 6, 15, 13, 20, 7);
-  const Time_Parts spans[] = {{0, 0, 0, 0, 0, 1},  {0, 0, 0, 0, 45, 30}, {0, 0, 1, 1, 0, 0},
-                              {0, 0, 7, 0, 0, 0},  {0, 0, 0, 0, 0, 250}, {0, 1, 0, 0, 0, 0},
-                              {0, 1, 1, 0, 0, 0},  {1, 0, 0, 0, 0, 0},   {0, 2, 0, 5, 30, 0},
+  const Time_Parts spans[] = {{0, 0, 0, 0, 0, 1}, {0, 0, 0, 0, 45, 30}, {0, 0, 1, 1, 0, 0},
+                              {0, 0, 7, 0, 0, 0}, {0, 0, 0, 0, 0, 250}, {0, 1, 0, 0, 0, 0},
+                              {0, 1, 1, 0, 0, 0}, {1, 0, 0, 0, 0, 0},   {0, 2, 0, 5, 30, 0},
                               {0, 1, -1, 0, 0, 0}};
   const Time_Parts starts[] = {Point(2011, 6, 15, 13, 20, 7), Point(2011, 6, 14, 23, 59, 59),
                                Point(2011, 1, 31, 12), Point(2008, 2, 29, 6, 15, 0)};
@@ -76,7 +83,8 @@ TEST(repeat_advance, catching_up_lands_where_one_step_at_a_time_does) {
       if (!reached) continue;
       Time_Parts caught_up = start;
       ASSERT_TRUE(Repeat_Past(caught_up, span, now));
-      EXPECT_EQ(caught_up, expected) << span.d << " days " << span.m << " months " << span.s << " s";
+      EXPECT_EQ(caught_up, expected)
+          << span.d << " days " << span.m << " months " << span.s << " s";
     }
   }
 }
@@ -94,8 +102,11 @@ TEST(repeat_advance, a_monthly_repeat_from_a_far_year_lands_on_its_day_after_now
 }
 
 TEST(repeat_advance, a_span_that_does_not_move_forward_is_refused) {
-  const Time_Parts spans[] = {{0, 0, -1, 0, 0, 0}, {0, 0, 1, -24, 0, 0}, {0, 0, 0, 0, -1, 60},
-                              {-1, 12, 0, 0, 0, 0}, {0, 1, -31, 0, 0, 0}};
+  const Time_Parts spans[] = {{0, 0, -1, 0, 0, 0},
+                              {0, 0, 1, -24, 0, 0},
+                              {0, 0, 0, 0, -1, 60},
+                              {-1, 12, 0, 0, 0, 0},
+                              {0, 1, -31, 0, 0, 0}};
   for (const auto& span : spans) {
     Time_Parts target = Point(2010, 1, 31, 9);
     EXPECT_FALSE(Repeat_Past(target, span, At(2011, 1, 1)));

@@ -164,7 +164,8 @@ TEST_F(Savers, never_move_or_write_over_a_file_that_gave_no_item) {
   Load_Items("/countdown");
   ASSERT_EQ(Countdown_Count, MAX_ITEMS);
   std::set<std::string> left_out = titles;
-  for (int i = 0; i < Countdown_Count; ++i) left_out.erase(Countdowns[static_cast<size_t>(i)]->names);
+  for (int i = 0; i < Countdown_Count; ++i)
+    left_out.erase(Countdowns[static_cast<size_t>(i)]->names);
   ASSERT_EQ(left_out.size(), 1u);
   const std::string left_out_name = left_out.begin()->substr(5) + ".cdw";
   const std::string left_out_bytes = File(left_out_name);

@@ -1,6 +1,7 @@
+#include "items/snooze.h"
+
 #include <gtest/gtest.h>
 
-#include "items/snooze.h"
 #include "items/tests/fixed_clock.h"
 #include "items/time_left.h"
 
@@ -39,11 +40,16 @@ TEST(snooze_target, is_the_press_plus_the_span_in_a_real_date) {
       {"into November", At(2010, 10, 31, 23, 50), {0, 0, 0, 0, 15, 0}, At(2010, 11, 1, 0, 5)},
       {"the day stays", At(2010, 10, 31, 23), {0, 0, 0, 0, 30, 0}, At(2010, 10, 31, 23, 30)},
       {"into December", At(2010, 11, 30, 23, 50), {0, 0, 0, 0, 15, 0}, At(2010, 12, 1, 0, 5)},
-      {"every part carries", At(2010, 12, 31, 23, 59, 30), {0, 0, 0, 0, 0, 45},
+      {"every part carries",
+       At(2010, 12, 31, 23, 59, 30),
+       {0, 0, 0, 0, 0, 45},
        At(2011, 1, 1, 0, 0, 15)},
       {"leap day 2012", At(2012, 2, 28, 23), {0, 0, 0, 1, 0, 0}, At(2012, 2, 29)},
       {"no leap day 2011", At(2011, 2, 28, 23), {0, 0, 0, 1, 0, 0}, At(2011, 3, 1)},
-      {"45 days walk through February", At(2010, 1, 20, 12), {0, 0, 45, 0, 0, 0}, At(2010, 3, 6, 12)},
+      {"45 days walk through February",
+       At(2010, 1, 20, 12),
+       {0, 0, 45, 0, 0, 0},
+       At(2010, 3, 6, 12)},
       {"a month", At(2010, 12, 15, 8), {0, 1, 0, 0, 0, 0}, At(2011, 1, 15, 8)},
       // Parts beyond their ranges carry as often as they need.
       {"400 days", At(2010, 1, 1), {0, 0, 400, 0, 0, 0}, At(2011, 2, 5)},

@@ -4,8 +4,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/monotonic_tick_timer.h"
 #include "platform/manual_tick_timer.h"
+#include "platform/monotonic_tick_timer.h"
 
 namespace {
 
@@ -57,7 +57,8 @@ TEST(Monotonic_Tick_Timer, counts_the_whole_periods_since_its_start) {
   std::this_thread::sleep_for(std::chrono::milliseconds(350));
   const int count = timer->Count();
   EXPECT_GE(count, 3);
-  EXPECT_EQ(platform::Monotonic_Tick_Timers().Start()->Count(), 0) << "each counts from its own start";
+  EXPECT_EQ(platform::Monotonic_Tick_Timers().Start()->Count(), 0)
+      << "each counts from its own start";
   EXPECT_GE(timer->Count(), count) << "reading does not reset it";
 }
 

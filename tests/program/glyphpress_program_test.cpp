@@ -30,7 +30,9 @@ class Glyphpress_Run : public testing::Test {
   }
   // A picture countdown per title; the demo's style 3 names the picture folder "Brass".
   void Countdowns(int count) const {
-    for (int i = 0; i < count; ++i) folder.Write("countdown/c" + std::to_string(i) + ".cdw", "Tickets\r\n0\r\n0\r\n255\r\n0\r\n3\r\n");
+    for (int i = 0; i < count; ++i)
+      folder.Write("countdown/c" + std::to_string(i) + ".cdw",
+                   "Tickets\r\n0\r\n0\r\n255\r\n0\r\n3\r\n");
   }
   // Runs Glyphpress to its end; its exit status.
   int Run(const Run_Options& options, bool expect_window) {
@@ -53,14 +55,16 @@ class Glyphpress_Run : public testing::Test {
 };
 Desktop* Glyphpress_Run::desktop = nullptr;
 
-TEST_F(Glyphpress_Run, with_a_display_it_shows_its_window_renders_every_title_then_starts_tockward) {
+TEST_F(Glyphpress_Run,
+       with_a_display_it_shows_its_window_renders_every_title_then_starts_tockward) {
   Countdowns(60);  // a second of frames at 60 a second keeps the window up long enough to see
   folder.Write("countdown/lap.spw", "Lap\r\n0\r\n0\r\n255\r\n0\r\n3\r\n");
   folder.Write("countdown/since.ups", "Since\r\n0\r\n0\r\n255\r\n0\r\n1\r\n");
   EXPECT_EQ(Run({.working_directory = "/"}, true), 0);
   EXPECT_TRUE(Tockward_Started_Once()) << folder.Read("tockward-started.log");
   EXPECT_TRUE(Find_Windows(*desktop, "Glyphpress").empty()) << "the window closes with the program";
-  for (int i = 0; i < 60; ++i) EXPECT_TRUE(folder.Exists("countdown/title/1/" + std::to_string(i) + ".png")) << i;
+  for (int i = 0; i < 60; ++i)
+    EXPECT_TRUE(folder.Exists("countdown/title/1/" + std::to_string(i) + ".png")) << i;
   const auto stopwatch = Decode_Png((folder.Path() / "countdown/title/3/0.png").string());
   ASSERT_TRUE(stopwatch);
   EXPECT_EQ(stopwatch->image.width, 288);

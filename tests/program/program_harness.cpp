@@ -31,8 +31,8 @@ fs::path Make_Temp_Folder(const char* stem) {
 
 void Remove_Folder(const fs::path& folder) {
   std::error_code ignored;
-  for (auto it = fs::recursive_directory_iterator(folder, ignored); it != fs::recursive_directory_iterator();
-       it.increment(ignored))
+  for (auto it = fs::recursive_directory_iterator(folder, ignored);
+       it != fs::recursive_directory_iterator(); it.increment(ignored))
     fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
   fs::remove_all(folder, ignored);
 }
@@ -45,7 +45,8 @@ std::vector<char*> C_Strings(std::vector<std::string>& texts) {
 }
 
 // Environment of a child: ours with DISPLAY, PATH and the extras replaced or added.
-std::vector<std::string> Child_Environment(const std::string& display, const std::string& path_front,
+std::vector<std::string> Child_Environment(const std::string& display,
+                                           const std::string& path_front,
                                            const std::vector<std::string>& extra) {
   std::vector<std::string> environment;
   const auto overridden = [&](const std::string& entry) {
@@ -130,8 +131,8 @@ Desktop::Desktop(bool compositor) {
     dup2(null, 1);
     dup2(null, 2);
     const std::string fd = std::to_string(fds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-           "+extension", "Composite", static_cast<char*>(nullptr));
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+           "tcp", "+extension", "Composite", static_cast<char*>(nullptr));
     _exit(127);
   }
   setpgid(server, server);
@@ -148,9 +149,11 @@ Desktop::Desktop(bool compositor) {
     m_processes.push_back(Spawn(std::move(argv), Child_Environment(m_display, "", {}), {}, {}, {}));
   };
   start({"openbox", "--sm-disable"});
-  if (!Wait_Until([&] { return !Run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).empty() &&
-                               Run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") !=
-                                   std::string::npos; }))
+  if (!Wait_Until([&] {
+        return !Run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).empty() &&
+               Run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") !=
+                   std::string::npos;
+      }))
     throw std::runtime_error("openbox did not start");
   start({"trayer", "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32",
          "--SetDockType", "true", "--expand", "true"});
@@ -173,14 +176,17 @@ std::string Desktop::Run(const std::vector<std::string>& argv) const {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? out : std::string();
 }
 
-Stand_Ins::Stand_Ins(std::initializer_list<std::string> names) : m_folder(Make_Temp_Folder("tockward-stand-ins")) {
+Stand_Ins::Stand_Ins(std::initializer_list<std::string> names)
+    : m_folder(Make_Temp_Folder("tockward-stand-ins")) {
   for (const auto& name : names) {
     const fs::path script = m_folder / name;
     testing_support::Write_File(script,
                                 "#!/bin/sh\n"
-                                "log=\"" + (m_folder / (name + ".log")).string() + "\"\n"
-                                "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$log\"; done\n"
-                                "printf -- '--\\n' >> \"$log\"\n");
+                                "log=\"" +
+                                    (m_folder / (name + ".log")).string() +
+                                    "\"\n"
+                                    "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$log\"; done\n"
+                                    "printf -- '--\\n' >> \"$log\"\n");
     fs::permissions(script, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
   }
 }
@@ -220,21 +226,28 @@ void Program_Folder_Copy::Write(const std::string& relative, const std::string& 
   testing_support::Write_File(m_path / relative, bytes);
 }
 
-std::string Program_Folder_Copy::Read(const std::string& relative) const { return Read_Text(m_path / relative); }
+std::string Program_Folder_Copy::Read(const std::string& relative) const {
+  return Read_Text(m_path / relative);
+}
 
-bool Program_Folder_Copy::Exists(const std::string& relative) const { return fs::exists(m_path / relative); }
+bool Program_Folder_Copy::Exists(const std::string& relative) const {
+  return fs::exists(m_path / relative);
+}
 
 std::string Null_Sound(const Program_Folder_Copy& folder) {
   folder.Write("null-sound.conf", "pcm.!default { type null }\n");
   return "ALSA_CONFIG_PATH=" + (folder.Path() / "null-sound.conf").string();
 }
 
-Running_Program::Running_Program(const Desktop& desktop, const fs::path& executable, const Run_Options& options)
+Running_Program::Running_Program(const Desktop& desktop, const fs::path& executable,
+                                 const Run_Options& options)
     : m_output(Make_Temp_Folder("tockward-output")) {
   std::vector<std::string> argv = options.prefix;
   argv.push_back(executable.string());
-  const std::string front = options.stand_ins ? options.stand_ins->Folder().string() : std::string();
-  const fs::path directory = options.working_directory.empty() ? fs::temp_directory_path() : options.working_directory;
+  const std::string front =
+      options.stand_ins ? options.stand_ins->Folder().string() : std::string();
+  const fs::path directory =
+      options.working_directory.empty() ? fs::temp_directory_path() : options.working_directory;
   m_pid = Spawn(argv, Child_Environment(desktop.Display(), front, options.environment), directory,
                 m_output / "stdout", m_output / "stderr", options.file_size_limit);
 }
@@ -308,7 +321,8 @@ bool Wait_Until(const std::function<bool()>& condition, std::chrono::millisecond
 
 std::vector<std::string> Find_Windows(const Desktop& desktop, const std::string& title_regex) {
   std::vector<std::string> ids;
-  std::istringstream found(desktop.Run({"xdotool", "search", "--onlyvisible", "--name", "^" + title_regex + "$"}));
+  std::istringstream found(
+      desktop.Run({"xdotool", "search", "--onlyvisible", "--name", "^" + title_regex + "$"}));
   for (std::string id; std::getline(found, id);)
     if (!id.empty()) ids.push_back(id);
   return ids;
@@ -346,7 +360,8 @@ Geometry Window_Geometry(const Desktop& desktop, const std::string& window) {
   return geometry;
 }
 
-std::string Window_Property(const Desktop& desktop, const std::string& window, const std::string& property) {
+std::string Window_Property(const Desktop& desktop, const std::string& window,
+                            const std::string& property) {
   std::string text = desktop.Run({"xprop", "-id", window, property});
   for (const char* separator : {" = ", ": "}) {
     const auto at = text.find(separator);
@@ -361,8 +376,8 @@ std::string Window_Property(const Desktop& desktop, const std::string& window, c
 }
 
 void Click(const Desktop& desktop, const std::string& window, int x, int y, int button) {
-  desktop.Run({"xdotool", "mousemove", "--sync", "--window", window, std::to_string(x), std::to_string(y),
-               "click", std::to_string(button)});
+  desktop.Run({"xdotool", "mousemove", "--sync", "--window", window, std::to_string(x),
+               std::to_string(y), "click", std::to_string(button)});
 }
 
 std::vector<std::string> Tray_Icon_Windows(const Desktop& desktop) {
@@ -384,14 +399,18 @@ std::vector<std::string> Tray_Icon_Windows(const Desktop& desktop) {
   return icons;
 }
 
-int Tray_Icon_Count(const Desktop& desktop) { return static_cast<int>(Tray_Icon_Windows(desktop).size()); }
+int Tray_Icon_Count(const Desktop& desktop) {
+  return static_cast<int>(Tray_Icon_Windows(desktop).size());
+}
 
 std::vector<std::string> Visible_Windows_Of(const Desktop& desktop, pid_t pid) {
   const std::vector<std::string> icons = Tray_Icon_Windows(desktop);
   std::vector<std::string> windows;
-  std::istringstream found(desktop.Run({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid)}));
+  std::istringstream found(
+      desktop.Run({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid)}));
   for (std::string id; std::getline(found, id);)
-    if (!id.empty() && std::find(icons.begin(), icons.end(), id) == icons.end()) windows.push_back(id);
+    if (!id.empty() && std::find(icons.begin(), icons.end(), id) == icons.end())
+      windows.push_back(id);
   return windows;
 }
 

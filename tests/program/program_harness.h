@@ -79,7 +79,7 @@ std::string Null_Sound(const Program_Folder_Copy& folder);
 
 struct Run_Options {
   std::filesystem::path working_directory = {};  ///< empty: the system's temporary folder
-  std::vector<std::string> prefix = {};  ///< e.g. {"faketime", "-f", "@2026-01-01 10:00:00"}
+  std::vector<std::string> prefix = {};       ///< e.g. {"faketime", "-f", "@2026-01-01 10:00:00"}
   std::vector<std::string> environment = {};  ///< extra NAME=value entries
   const Stand_Ins* stand_ins = nullptr;       ///< put first on PATH
   /// Bytes a file of the program may grow to (0: no limit). Writes past it fail with an

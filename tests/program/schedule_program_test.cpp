@@ -40,11 +40,22 @@ std::string Lines(const std::vector<std::string>& lines) {
 // Style number 9999 has no style file, so no frame is built: only the alerts show.
 std::string Countdown_Text(const Countdown_File& c) {
   const std::tm& t = c.target;
-  std::vector<std::string> lines = {c.name, "100", "100", "255", std::to_string(c.layer), "9999",
-                                    std::to_string(t.tm_year + 1900), std::to_string(t.tm_mon),
-                                    std::to_string(t.tm_mday), std::to_string(t.tm_hour),
-                                    std::to_string(t.tm_min), std::to_string(t.tm_sec), c.comment,
-                                    "", "0", "0"};
+  std::vector<std::string> lines = {c.name,
+                                    "100",
+                                    "100",
+                                    "255",
+                                    std::to_string(c.layer),
+                                    "9999",
+                                    std::to_string(t.tm_year + 1900),
+                                    std::to_string(t.tm_mon),
+                                    std::to_string(t.tm_mday),
+                                    std::to_string(t.tm_hour),
+                                    std::to_string(t.tm_min),
+                                    std::to_string(t.tm_sec),
+                                    c.comment,
+                                    "",
+                                    "0",
+                                    "0"};
   for (int i = 0; i < 6; ++i) lines.push_back("0");  // repeat
   for (int i = 0; i < 6; ++i) lines.push_back(i == 2 ? std::to_string(c.remind_days) : "0");
   for (int i = 0; i < 6; ++i) lines.push_back(i == 5 ? std::to_string(c.snooze_seconds) : "0");
@@ -54,9 +65,16 @@ std::string Countdown_Text(const Countdown_File& c) {
 }
 
 std::string Notification_Text(const std::string& name, const std::tm& t) {
-  std::vector<std::string> lines = {name, std::to_string(t.tm_year + 1900), std::to_string(t.tm_mon),
-                                    std::to_string(t.tm_mday), std::to_string(t.tm_hour),
-                                    std::to_string(t.tm_min), std::to_string(t.tm_sec), "", "", "0",
+  std::vector<std::string> lines = {name,
+                                    std::to_string(t.tm_year + 1900),
+                                    std::to_string(t.tm_mon),
+                                    std::to_string(t.tm_mday),
+                                    std::to_string(t.tm_hour),
+                                    std::to_string(t.tm_min),
+                                    std::to_string(t.tm_sec),
+                                    "",
+                                    "",
+                                    "0",
                                     "0"};
   for (int i = 0; i < 28; ++i) lines.push_back("0");
   return Lines(lines);
@@ -135,13 +153,17 @@ TEST_F(Schedule_Program, the_finish_alert_opens_at_the_target_second_and_not_bef
 }
 
 TEST_F(Schedule_Program, finish_ends_the_countdown_with_its_action_and_a_beep) {
-  folder.Write("countdown/0.cdw", Countdown_Text({.name = "Party", .target = Local_In(now, -10),
-                                                  .action = 1, .comment = "Cake time"}));
+  folder.Write(
+      "countdown/0.cdw",
+      Countdown_Text(
+          {.name = "Party", .target = Local_In(now, -10), .action = 1, .comment = "Cake time"}));
   Running_Program tockward(*desktop, folder.Path() / "Tockward", Options());
   const auto alert = Wait_For_Windows(*desktop, "Countdown Finished : Party");
   ASSERT_EQ(alert.size(), 1u) << tockward.Stderr();
-  EXPECT_TRUE(Wait_Until([&] { return fs::exists(folder.Path() / "played.raw") &&
-                                      fs::file_size(folder.Path() / "played.raw") > 0; }));
+  EXPECT_TRUE(Wait_Until([&] {
+    return fs::exists(folder.Path() / "played.raw") &&
+           fs::file_size(folder.Path() / "played.raw") > 0;
+  }));
   // The beep that was played is the samples of Beep.wav, past its 44-byte header.
   const std::string beep = folder.Read("Beep.wav").substr(44);
   EXPECT_TRUE(Wait_Until([&] { return folder.Read("played.raw").size() >= beep.size(); }));
@@ -160,13 +182,14 @@ TEST_F(Schedule_Program, finish_ends_the_countdown_with_its_action_and_a_beep) {
 }
 
 TEST_F(Schedule_Program, snooze_brings_the_alert_back_after_its_span) {
-  folder.Write("countdown/0.cdw", Countdown_Text({.name = "Nap", .target = Local_In(now, -10),
-                                                  .snooze_seconds = 3}));
+  folder.Write("countdown/0.cdw",
+               Countdown_Text({.name = "Nap", .target = Local_In(now, -10), .snooze_seconds = 3}));
   Running_Program tockward(*desktop, folder.Path() / "Tockward", Options());
   const auto alert = Wait_For_Windows(*desktop, "Countdown Finished : Nap");
   ASSERT_EQ(alert.size(), 1u) << tockward.Stderr();
   Click(*desktop, alert[0], 155 + 20, 55 + 12);  // "Snooze"
-  EXPECT_TRUE(Wait_Until([&] { return Find_Windows(*desktop, "Countdown Finished : Nap").empty(); }));
+  EXPECT_TRUE(
+      Wait_Until([&] { return Find_Windows(*desktop, "Countdown Finished : Nap").empty(); }));
   std::this_thread::sleep_for(1s);
   EXPECT_TRUE(Find_Windows(*desktop, "Snooze : Nap").empty()) << "too early";
   EXPECT_EQ(Wait_For_Windows(*desktop, "Snooze : Nap", 8s).size(), 1u);

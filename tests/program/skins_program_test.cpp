@@ -18,7 +18,8 @@ using namespace program_test;
 constexpr int LED_STYLE = 2, PICTURE_STYLE = 3;
 
 template <class Record, size_t Lines>
-Record Read_Item_File(const std::string& bytes, const std::array<Line_Field<Record>, Lines>& layout) {
+Record Read_Item_File(const std::string& bytes,
+                      const std::array<Line_Field<Record>, Lines>& layout) {
   Line_Stream stream(bytes);
   Record record;
   Read_Fields(stream, record, layout);
@@ -41,10 +42,12 @@ class Picture {
       return at == std::string::npos ? 0 : std::stoi(info.substr(at + label.size()));
     };
     m_width = number_after("Width:");
-    const std::string area = std::to_string(m_width) + "x" + std::to_string(number_after("Height:")) + "+" +
+    const std::string area = std::to_string(m_width) + "x" +
+                             std::to_string(number_after("Height:")) + "+" +
                              std::to_string(number_after("Absolute upper-left X:")) + "+" +
                              std::to_string(number_after("Absolute upper-left Y:"));
-    m_pixels = desktop.Run({"import", "-window", "root", "-crop", area, "+repage", "-depth", "8", "rgb:-"});
+    m_pixels = desktop.Run(
+        {"import", "-window", "root", "-crop", area, "+repage", "-depth", "8", "rgb:-"});
   }
   bool Has(const std::function<bool(Rgb)>& wanted) const {
     for (size_t i = 0; i + 2 < m_pixels.size(); i += 3)
@@ -52,7 +55,8 @@ class Picture {
     return false;
   }
   Rgb At(int x, int y) const {
-    const size_t offset = (static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)) * 3;
+    const size_t offset =
+        (static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)) * 3;
     return offset + 2 < m_pixels.size() ? At_Offset(offset) : Rgb{1, 2, 3};
   }
   bool operator==(const Picture& other) const { return m_pixels == other.m_pixels; }
@@ -81,14 +85,15 @@ struct Outer {
 Outer Outer_Of(const Desktop& desktop, const std::string& window) {
   const Geometry inner = Window_Geometry(desktop, window);
   int left = 0, right = 0, top = 0;
-  std::sscanf(Window_Property(desktop, window, "_NET_FRAME_EXTENTS").c_str(), "%d, %d, %d", &left, &right, &top);
+  std::sscanf(Window_Property(desktop, window, "_NET_FRAME_EXTENTS").c_str(), "%d, %d, %d", &left,
+              &right, &top);
   const std::string info = desktop.Run({"xwininfo", "-id", window});
   const auto number_after = [&](const std::string& label) {
     const auto at = info.find(label);
     return at == std::string::npos ? -99999 : std::stoi(info.substr(at + label.size()));
   };
-  return {number_after("Absolute upper-left X:") - left, number_after("Absolute upper-left Y:") - top,
-          inner.width + left + right};
+  return {number_after("Absolute upper-left X:") - left,
+          number_after("Absolute upper-left Y:") - top, inner.width + left + right};
 }
 
 class Skins_Program : public testing::Test {
@@ -107,7 +112,8 @@ class Skins_Program : public testing::Test {
   void Start() {
     tockward = std::make_unique<Running_Program>(
         *desktop, folder.Path() / "Tockward",
-        Run_Options{.environment = {"ALSA_CONFIG_PATH=" + (folder.Path() / "null-sound.conf").string()}});
+        Run_Options{
+            .environment = {"ALSA_CONFIG_PATH=" + (folder.Path() / "null-sound.conf").string()}});
   }
 
   std::string Frame_Of(const std::string& title) { return Wait_For_Window(*desktop, title); }
@@ -115,7 +121,8 @@ class Skins_Program : public testing::Test {
   /// A plain title image in one colour, as Glyphpress would have left one.
   void Write_Title_Image(int kind, int index, const std::string& colour) {
     desktop->Run({"convert", "-size", "288x87", "xc:" + colour,
-                  (folder.Path() / "countdown" / "title" / std::to_string(kind) / (std::to_string(index) + ".png"))
+                  (folder.Path() / "countdown" / "title" / std::to_string(kind) /
+                   (std::to_string(index) + ".png"))
                       .string()});
   }
 
@@ -127,24 +134,34 @@ Desktop* Skins_Program::desktop = nullptr;
 
 TEST_F(Skins_Program, an_led_countdown_shows_bright_and_dark_leds_of_its_colour) {
   // The program folder's LED style: point size 3, colour 2 (green), inactive LEDs shown.
-  folder.Write("countdown/0.cdw", Item_File(Countdown_In_Three_Hours("LED countdown", LED_STYLE, 100, 100),
-                                            Countdown_Layout));
+  folder.Write(
+      "countdown/0.cdw",
+      Item_File(Countdown_In_Three_Hours("LED countdown", LED_STYLE, 100, 100), Countdown_Layout));
   Start();
   const std::string frame = Frame_Of("LED countdown");
   ASSERT_FALSE(frame.empty()) << tockward->Stderr();
-  EXPECT_TRUE(Wait_Until([&] {
-    const Outer outer = Outer_Of(*desktop, frame);
-    return outer.x == 100 && outer.y == 100 && std::abs(outer.width - 330) <= 4;  // the window manager's border
-  }, 3s)) << Outer_Of(*desktop, frame).x << "," << Outer_Of(*desktop, frame).y << " " << Outer_Of(*desktop, frame).width;
+  EXPECT_TRUE(Wait_Until(
+      [&] {
+        const Outer outer = Outer_Of(*desktop, frame);
+        return outer.x == 100 && outer.y == 100 &&
+               std::abs(outer.width - 330) <= 4;  // the window manager's border
+      },
+      3s))
+      << Outer_Of(*desktop, frame).x << "," << Outer_Of(*desktop, frame).y << " "
+      << Outer_Of(*desktop, frame).width;
   // The LEDs are bright (0, 255, 0) and dark (0, 64, 0); at three pixels their
   // smoothed edges leave few pixels of the pure colours, so the levels count.
   const auto green = [](int least, int most) {
-    return [=](Rgb pixel) { return pixel.red == 0 && pixel.blue == 0 && pixel.green >= least && pixel.green <= most; };
+    return [=](Rgb pixel) {
+      return pixel.red == 0 && pixel.blue == 0 && pixel.green >= least && pixel.green <= most;
+    };
   };
-  EXPECT_TRUE(Wait_Until([&] { return Picture(*desktop, frame).Has(green(200, 255)); }, 3s)) << "lit";
+  EXPECT_TRUE(Wait_Until([&] { return Picture(*desktop, frame).Has(green(200, 255)); }, 3s))
+      << "lit";
   EXPECT_TRUE(Picture(*desktop, frame).Has(green(30, 70))) << "unlit";
-  EXPECT_FALSE(Picture(*desktop, frame).Has([](Rgb pixel) { return pixel.red > 100 && pixel.green < 50; }))
-      << "no red, the default colour";
+  EXPECT_FALSE(Picture(*desktop, frame).Has([](Rgb pixel) {
+    return pixel.red > 100 && pixel.green < 50;
+  })) << "no red, the default colour";
   // The seconds tick on the panel.
   const Picture before(*desktop, frame);
   EXPECT_TRUE(Wait_Until([&] { return !(Picture(*desktop, frame) == before); }, 3s));
@@ -168,9 +185,14 @@ TEST_F(Skins_Program, an_led_stopwatch_is_a_row_of_display_start_and_reset) {
   const Geometry row = Window_Geometry(*desktop, frame);
   const int display_width = 56 * 3;
   ASSERT_GT(row.width, display_width + 40);
-  ASSERT_TRUE(Wait_Until([&] {
-    return Picture(*desktop, frame).Has([](Rgb pixel) { return pixel.green == 0 && pixel.red > 200 && pixel.blue > 200; });
-  }, 3s)) << "magenta LEDs";
+  ASSERT_TRUE(Wait_Until(
+      [&] {
+        return Picture(*desktop, frame).Has([](Rgb pixel) {
+          return pixel.green == 0 && pixel.red > 200 && pixel.blue > 200;
+        });
+      },
+      3s))
+      << "magenta LEDs";
   const std::string stopped = Picture(*desktop, frame).Left_Of(display_width);
   const auto display = [&] { return Picture(*desktop, frame).Left_Of(display_width); };
 
@@ -187,8 +209,9 @@ class Picture_Program : public Skins_Program {
  protected:
   void SetUp() override {
     Skins_Program::SetUp();
-    folder.Write("countdown/0.cdw", Item_File(Countdown_In_Three_Hours("Brass countdown", PICTURE_STYLE, 200, 300),
-                                              Countdown_Layout));
+    folder.Write("countdown/0.cdw",
+                 Item_File(Countdown_In_Three_Hours("Brass countdown", PICTURE_STYLE, 200, 300),
+                           Countdown_Layout));
     // Loaded from another name, so a 0.spw shows that the stopwatch was saved.
     folder.Write("countdown/7.spw",
                  Item_File(Framed<Stopwatch_type>("Brass stopwatch", PICTURE_STYLE, 600, 500),
@@ -213,7 +236,11 @@ TEST_F(Picture_Program, a_countdown_frame_is_untitled_shaped_and_shows_its_title
 
   // The style's places start at (20, 40), two digits 18 pixels apart, pairs 24 apart;
   // 0 years, 0 months, 0 days and 2 or 3 hours: all tens are 0, whose top segment is lit.
-  ASSERT_TRUE(Wait_Until([&] { return Picture(*desktop, frame).At(144, 20) == Rgb{10, 200, 30}; }, 3s))
+  ASSERT_TRUE(Wait_Until(
+      [&] {
+        return Picture(*desktop, frame).At(144, 20) == Rgb{10, 200, 30};
+      },
+      3s))
       << "the title image";
   const Picture face(*desktop, frame);
   for (const int tens_x : {20, 62, 104, 150})
@@ -229,16 +256,24 @@ TEST_F(Picture_Program, dragging_a_frame_moves_it_and_rewrites_the_item_files) {
   ASSERT_TRUE(Wait_Until([&] { return Outer_Of(*desktop, frame) == Outer{200, 300, 288}; }, 3s));
   desktop->Run({"xdotool", "mousemove", "--sync", "344", "320", "mousedown", "1"});
   for (int step = 1; step <= 5; ++step) {
-    desktop->Run({"xdotool", "mousemove", "--sync", std::to_string(344 + 20 * step), std::to_string(320 + 10 * step)});
+    desktop->Run({"xdotool", "mousemove", "--sync", std::to_string(344 + 20 * step),
+                  std::to_string(320 + 10 * step)});
     std::this_thread::sleep_for(50ms);
   }
   desktop->Run({"xdotool", "mouseup", "1"});
-  EXPECT_TRUE(Wait_Until([&] { return Outer_Of(*desktop, frame) == Outer{300, 350, 288}; }, 3s))
+  EXPECT_TRUE(Wait_Until(
+      [&] {
+        return Outer_Of(*desktop, frame) == Outer{300, 350, 288};
+      },
+      3s))
       << Outer_Of(*desktop, frame).x << "," << Outer_Of(*desktop, frame).y;
-  EXPECT_TRUE(Wait_Until([&] {
-    const auto saved = Read_Item_File(folder.Read("countdown/0.cdw"), Countdown_Layout);
-    return saved.window_x == 300 && saved.window_y == 350;
-  }, 3s)) << folder.Read("countdown/0.cdw").substr(0, 40);
+  EXPECT_TRUE(Wait_Until(
+      [&] {
+        const auto saved = Read_Item_File(folder.Read("countdown/0.cdw"), Countdown_Layout);
+        return saved.window_x == 300 && saved.window_y == 350;
+      },
+      3s))
+      << folder.Read("countdown/0.cdw").substr(0, 40);
   const auto saved = Read_Item_File(folder.Read("countdown/0.cdw"), Countdown_Layout);
   EXPECT_EQ(saved.names, "Brass countdown");
 
@@ -251,14 +286,22 @@ TEST_F(Picture_Program, dragging_a_frame_moves_it_and_rewrites_the_item_files) {
 TEST_F(Picture_Program, a_stopwatch_frame_ends_at_its_loaded_position_and_saved_it) {
   const std::string frame = Frame_Of("Brass stopwatch");
   ASSERT_FALSE(frame.empty()) << tockward->Stderr();
-  EXPECT_TRUE(Wait_Until([&] { return Outer_Of(*desktop, frame) == Outer{600, 500, 288}; }, 3s))
+  EXPECT_TRUE(Wait_Until(
+      [&] {
+        return Outer_Of(*desktop, frame) == Outer{600, 500, 288};
+      },
+      3s))
       << Outer_Of(*desktop, frame).x << "," << Outer_Of(*desktop, frame).y;
   ASSERT_TRUE(folder.Exists("countdown/0.spw")) << "saved while it was built";
   const auto saved = Read_Item_File(folder.Read("countdown/0.spw"), Stopwatch_Layout);
   EXPECT_EQ(saved.name, "Brass stopwatch");
   EXPECT_EQ(saved.window_x, 600);
   EXPECT_EQ(saved.window_y, 500);
-  ASSERT_TRUE(Wait_Until([&] { return Picture(*desktop, frame).At(100, 10) == Rgb{30, 10, 200}; }, 3s));
+  ASSERT_TRUE(Wait_Until(
+      [&] {
+        return Picture(*desktop, frame).At(100, 10) == Rgb{30, 10, 200};
+      },
+      3s));
   EXPECT_EQ(Picture(*desktop, frame).At(20 + 6, 41), Lit_Segment) << "hours, tens";
 }
 

@@ -25,7 +25,8 @@ Desktop* Startup::desktop = nullptr;
 
 std::string Working_Directory_Of(pid_t pid) {
   char target[PATH_MAX] = {};
-  const auto length = readlink(("/proc/" + std::to_string(pid) + "/cwd").c_str(), target, sizeof target - 1);
+  const auto length =
+      readlink(("/proc/" + std::to_string(pid) + "/cwd").c_str(), target, sizeof target - 1);
   return length > 0 ? std::string(target, static_cast<size_t>(length)) : std::string();
 }
 

@@ -76,7 +76,8 @@ std::string Pick_From_Tray_Menu(const Desktop& desktop, pid_t pid, Tray_Entry en
   return {};
 }
 
-int Exit_Through_Tray(const Desktop& desktop, Running_Program& program, std::chrono::milliseconds timeout) {
+int Exit_Through_Tray(const Desktop& desktop, Running_Program& program,
+                      std::chrono::milliseconds timeout) {
   if (!Pick_From_Tray_Menu(desktop, program.Pid(), EXIT).empty()) return -1;
   int status = -1;
   return program.Wait_For_Exit(timeout, &status) ? status : -1;

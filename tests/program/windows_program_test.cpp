@@ -27,12 +27,15 @@ std::pair<int, int> Outer_Position(const Desktop& desktop, const std::string& wi
     return at == std::string::npos ? -99999 : std::stoi(info.substr(at + label.size()));
   };
   int left = 0, top = 0;
-  std::sscanf(Window_Property(desktop, window, "_NET_FRAME_EXTENTS").c_str(), "%d, %*d, %d", &left, &top);
-  return {number_after("Absolute upper-left X:") - left, number_after("Absolute upper-left Y:") - top};
+  std::sscanf(Window_Property(desktop, window, "_NET_FRAME_EXTENTS").c_str(), "%d, %*d, %d", &left,
+              &top);
+  return {number_after("Absolute upper-left X:") - left,
+          number_after("Absolute upper-left Y:") - top};
 }
 
 bool Above(const Desktop& desktop, const std::string& window) {
-  return Window_Property(desktop, window, "_NET_WM_STATE").find("_NET_WM_STATE_ABOVE") != std::string::npos;
+  return Window_Property(desktop, window, "_NET_WM_STATE").find("_NET_WM_STATE_ABOVE") !=
+         std::string::npos;
 }
 
 std::string Pixels(const Desktop& desktop, const std::string& window) {
@@ -55,7 +58,8 @@ class Windows_Program : public testing::Test {
     Countdown_type plain;
     plain.names = "Plain countdown";
     plain.window_x = 120, plain.window_y = 140, plain.window_h = 255, plain.window_type = 1;
-    plain.y = parts.tm_year + 1900, plain.m = parts.tm_mon, plain.d = parts.tm_mday, plain.h = parts.tm_hour;
+    plain.y = parts.tm_year + 1900, plain.m = parts.tm_mon, plain.d = parts.tm_mday,
+    plain.h = parts.tm_hour;
     plain.mins = parts.tm_min, plain.s = parts.tm_sec;
     Countdown_type on_top = plain;
     on_top.names = "On top countdown";
@@ -75,7 +79,8 @@ class Windows_Program : public testing::Test {
     folder.Write("null-sound.conf", "pcm.!default { type null }\n");
     tockward = std::make_unique<Running_Program>(
         *desktop, folder.Path() / "Tockward",
-        Run_Options{.environment = {"ALSA_CONFIG_PATH=" + (folder.Path() / "null-sound.conf").string()}});
+        Run_Options{
+            .environment = {"ALSA_CONFIG_PATH=" + (folder.Path() / "null-sound.conf").string()}});
   }
 
   std::string Frame_Of(const std::string& title) { return Wait_For_Window(*desktop, title); }
@@ -154,8 +159,9 @@ TEST_F(Windows_Program, set_transparancy_opens_a_dialog_whose_slider_changes_the
   ASSERT_FALSE(dialog.empty());
   EXPECT_TRUE(Above(*desktop, dialog));
   Click(*desktop, dialog, 60, 40);  // on the slider, left of its stored 255
-  EXPECT_TRUE(Wait_Until([&] { return !Window_Property(*desktop, plain, "_NET_WM_WINDOW_OPACITY").empty(); }))
-      << "the frame takes the slider's value";
+  EXPECT_TRUE(Wait_Until([&] {
+    return !Window_Property(*desktop, plain, "_NET_WM_WINDOW_OPACITY").empty();
+  })) << "the frame takes the slider's value";
   EXPECT_TRUE(tockward->Running()) << tockward->Stderr();
 }
 

@@ -43,7 +43,9 @@ constexpr int LED_STYLE = 2, LED_DEFAULTS_STYLE = 5, PICTURE_STYLE = 3, NO_PICTU
 // The test pictures: 48 x 30 frames, 4 x 4 digits in a colour of their own.
 constexpr int FACE_WIDTH = 48, FACE_HEIGHT = 30;
 const wxColour Title_Grey(100, 100, 100);
-wxColour Digit_Colour(int digit) { return wxColour(static_cast<unsigned char>(30 + 20 * digit), 0, 200); }
+wxColour Digit_Colour(int digit) {
+  return wxColour(static_cast<unsigned char>(30 + 20 * digit), 0, 200);
+}
 wxPoint Place(int place) { return wxPoint(12 + (place % 6) * 6, 2 + (place / 6) * 8); }
 
 void Save_Solid(const fs::path& path, int width, int height, const wxColour& colour) {
@@ -109,12 +111,14 @@ class Skins : public testing::Test {
   }
 
   template <class Record>
-  Record& Add(Item_Table<Record>& table, int& count, const std::string& name, int style, int x, int y,
-              const std::function<void(int)>& create) {
+  Record& Add(Item_Table<Record>& table, int& count, const std::string& name, int style, int x,
+              int y, const std::function<void(int)>& create) {
     auto& item = table[count++];
     item = std::make_unique<Record>();
-    if constexpr (std::is_same_v<Record, Countdown_type>) item->names = name;
-    else item->name = name;
+    if constexpr (std::is_same_v<Record, Countdown_type>)
+      item->names = name;
+    else
+      item->name = name;
     item->window_type = style;
     item->window_x = x, item->window_y = y, item->window_h = 255;
     create(count - 1);
@@ -136,14 +140,16 @@ class Skins : public testing::Test {
   /// An item file of the working folder, read back; nullopt when there is none.
   std::optional<Stopwatch_type> Saved_Stopwatch(int index) const {
     Line_Stream file;
-    if (!file.Open((work.Path() / "countdown" / (std::to_string(index) + ".spw")).string())) return {};
+    if (!file.Open((work.Path() / "countdown" / (std::to_string(index) + ".spw")).string()))
+      return {};
     Stopwatch_type read;
     Read_Fields(file, read, Stopwatch_Layout);
     return read;
   }
   std::optional<Countdown_type> Saved_Countdown(int index) const {
     Line_Stream file;
-    if (!file.Open((work.Path() / "countdown" / (std::to_string(index) + ".cdw")).string())) return {};
+    if (!file.Open((work.Path() / "countdown" / (std::to_string(index) + ".cdw")).string()))
+      return {};
     Countdown_type read;
     Read_Fields(file, read, Countdown_Layout);
     return read;
@@ -224,7 +230,8 @@ TEST_F(Skins, led_texts_reach_both_panels_also_while_hidden) {
   Countdown_type& countdown = Countdown("Ticking", LED_STYLE);
   CoreBasicLED& skin = *countdown.the_window->BasicLED;
   skin.HideAll();
-  countdown.cy = 1, countdown.cm = 2, countdown.cd = 3, countdown.ch = 4, countdown.cMins = 5, countdown.cs = 6;
+  countdown.cy = 1, countdown.cm = 2, countdown.cd = 3, countdown.ch = 4, countdown.cMins = 5,
+  countdown.cs = 6;
   Frames_Of_Items().update_cdw_text(countdown);
   EXPECT_EQ(Panel(skin.WhichLED1).GetText(), "01/02/03 04:05:06");
   EXPECT_EQ(Panel(skin.WhichLED2).GetText(), "01/02/03 04:05:06");
@@ -398,7 +405,8 @@ TEST_F(Skins, countdown_pictures_paint_the_title_and_the_signed_digit_rule) {
   item.cy = 123, item.cm = -5, item.cd = -15, item.ch = 4, item.cMins = 56, item.cs = 7;
   Shaped& frame = *item.the_window->Picture->set2;
   const wxImage image = Painted([&](wxDC& dc) { frame.Paint(dc); });
-  EXPECT_EQ(Digits_Shown(image, All_Places()), (std::vector<int>{-1, 3, 0, -1, -1, -1, 0, 4, 5, 6, 0, 7}));
+  EXPECT_EQ(Digits_Shown(image, All_Places()),
+            (std::vector<int>{-1, 3, 0, -1, -1, -1, 0, 4, 5, 6, 0, 7}));
 
   frame.parent_type = 0;  // no item: the title alone
   EXPECT_EQ(Digits_Shown(Painted([&](wxDC& dc) { frame.Paint(dc); }), All_Places()),
@@ -407,7 +415,8 @@ TEST_F(Skins, countdown_pictures_paint_the_title_and_the_signed_digit_rule) {
 
 TEST_F(Skins, stopwatch_pictures_read_the_running_count_and_timers_their_digits) {
   Stopwatch_type& stopwatch = Stopwatch("Running", PICTURE_STYLE);
-  stopwatch.miliseconds_total = 36000 + 2 * 600 + 3 * 10 + 4 - 7;  // 1 h 2 min 3.4 s with the 7 ticks
+  stopwatch.miliseconds_total =
+      36000 + 2 * 600 + 3 * 10 + 4 - 7;  // 1 h 2 min 3.4 s with the 7 ticks
   stopwatch.times = std::make_unique<Fake_Tick_Timer>();
   ShapedStopwatch& frame = *stopwatch.the_window->Picture->set1;
   std::vector<wxPoint> places = All_Places();
@@ -442,12 +451,14 @@ TEST_F(Skins, a_picture_style_without_its_pictures_builds_unshaped_100_by_100_fr
   EXPECT_EQ(frame.GetSize(), wxSize(100, 100));
   EXPECT_EQ(frame.GetPosition(), wxPoint(50, 60));
   const wxImage face = Painted([&](wxDC& dc) { frame.Paint(dc); });
-  EXPECT_EQ(Colour_At(face, Place(0)), frame.GetBackgroundColour()) << "no leftovers where the title is missing";
+  EXPECT_EQ(Colour_At(face, Place(0)), frame.GetBackgroundColour())
+      << "no leftovers where the title is missing";
   frame.Refresh();
   Pump(50ms);
 
   Stopwatch("Has the title image 0", 1);
-  ShapedStopwatch& watch = *Stopwatch("No pictures either", NO_PICTURES_STYLE).the_window->Picture->set1;
+  ShapedStopwatch& watch =
+      *Stopwatch("No pictures either", NO_PICTURES_STYLE).the_window->Picture->set1;
   EXPECT_EQ(watch.GetSize(), wxSize(100, 100));
   EXPECT_EQ(watch.button->GetLabel(), "Start");
 }

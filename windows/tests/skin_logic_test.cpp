@@ -27,9 +27,11 @@ TEST(dated_digits, draw_signed_tens_and_units_only_when_they_are_digits) {
       {-15, {}},        // tens -1, units -5
   };
   for (const Case& c : cases) {
-    const Digits drawn = Dated_Digits({.years = c.years, .months = 1, .days = 2, .hours = 3, .minutes = 4, .seconds = 59});
+    const Digits drawn = Dated_Digits(
+        {.years = c.years, .months = 1, .days = 2, .hours = 3, .minutes = 4, .seconds = 59});
     Digits expected = c.at_places_0_and_1;
-    const Digits rest{{2, 0}, {3, 1}, {4, 0}, {5, 2}, {6, 0}, {7, 3}, {8, 0}, {9, 4}, {10, 5}, {11, 9}};
+    const Digits rest{{2, 0}, {3, 1}, {4, 0}, {5, 2},  {6, 0},
+                      {7, 3}, {8, 0}, {9, 4}, {10, 5}, {11, 9}};
     expected.insert(expected.end(), rest.begin(), rest.end());
     EXPECT_EQ(drawn, expected) << c.years;
   }
@@ -42,7 +44,8 @@ TEST(clock_digits, split_a_stopwatch_count_and_draw_the_tenths_at_place_6) {
   };
   const long long hour = 36000, minute = 600, second = 10;
   const Case cases[] = {
-      {hour + 2 * minute + 3 * second + 4, {{0, 0}, {1, 1}, {2, 0}, {3, 2}, {4, 0}, {5, 3}, {6, 4}}},
+      {hour + 2 * minute + 3 * second + 4,
+       {{0, 0}, {1, 1}, {2, 0}, {3, 2}, {4, 0}, {5, 3}, {6, 4}}},
       {0, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}}},
       {59 * minute + 59 * second + 9, {{0, 0}, {1, 0}, {2, 5}, {3, 9}, {4, 5}, {5, 9}, {6, 9}}},
       // Past 99 hours only the units of the hours remain.
@@ -62,7 +65,8 @@ TEST(clock_digits, split_a_stopwatch_count_and_draw_the_tenths_at_place_6) {
 
 TEST(digit_places, keep_the_style_points_and_shift_only_the_stopwatch_tenths) {
   Digit_Places places;
-  for (int place = 0; place < DIGIT_PLACES; ++place) Set_Draw_Point(places, place, 10 * place, place);
+  for (int place = 0; place < DIGIT_PLACES; ++place)
+    Set_Draw_Point(places, place, 10 * place, place);
   for (const int odd : {-1, DIGIT_PLACES, INT_MIN}) Set_Draw_Point(places, odd, 999, 999);
   EXPECT_EQ(places.Hour1x, 60);
   EXPECT_EQ(places.Sec2y, 11);
@@ -76,7 +80,10 @@ TEST(digit_places, keep_the_style_points_and_shift_only_the_stopwatch_tenths) {
   struct Case {
     int x, drawn_x;
   };
-  const Case cases[] = {{INT_MIN, INT_MIN}, {INT_MIN + 9, INT_MIN}, {INT_MIN + 10, INT_MIN}, {INT_MIN + 11, INT_MIN + 1},
+  const Case cases[] = {{INT_MIN, INT_MIN},
+                        {INT_MIN + 9, INT_MIN},
+                        {INT_MIN + 10, INT_MIN},
+                        {INT_MIN + 11, INT_MIN + 1},
                         {INT_MAX, INT_MAX - 10}};
   for (const Case& c : cases) {
     Set_Draw_Point(places, 6, c.x, 40);
@@ -91,15 +98,16 @@ TEST(key_colour, cuts_the_key_within_each_frame_kinds_tolerance) {
     bool cut_from_countdown, cut_from_stopwatch;
   };
   const Case cases[] = {
-      {255, 102, 255, true, true},   {255, 150, 255, true, false}, {255, 102, 254, false, false},
-      {255, 202, 255, true, false},  {255, 203, 255, false, false}, {255, 122, 255, true, true},
-      {255, 123, 255, true, false},  {255, 101, 255, false, false}, {254, 102, 255, false, false},
+      {255, 102, 255, true, true},  {255, 150, 255, true, false},  {255, 102, 254, false, false},
+      {255, 202, 255, true, false}, {255, 203, 255, false, false}, {255, 122, 255, true, true},
+      {255, 123, 255, true, false}, {255, 101, 255, false, false}, {254, 102, 255, false, false},
       {0, 0, 0, false, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Is_Key_Colour(c.red, c.green, c.blue, DATED_SHAPE_TOLERANCE), c.cut_from_countdown)
         << c.red << "," << c.green << "," << c.blue;
-    EXPECT_EQ(Is_Key_Colour(c.red, c.green, c.blue, STOPWATCH_SHAPE_TOLERANCE), c.cut_from_stopwatch)
+    EXPECT_EQ(Is_Key_Colour(c.red, c.green, c.blue, STOPWATCH_SHAPE_TOLERANCE),
+              c.cut_from_stopwatch)
         << c.red << "," << c.green << "," << c.blue;
   }
 }
@@ -126,7 +134,8 @@ TEST(led_panel_slots, are_taken_in_order_and_never_past_the_table) {
   EXPECT_EQ(Take_LED_Panel_Slot(), -1);
   EXPECT_EQ(Take_LED_Panel_Slot(), -1);
   EXPECT_EQ(LED_Panel_Count, MAX_ITEMS);
-  for (const int slot : {-1, 0, MAX_ITEMS, MAX_ITEMS + 1}) EXPECT_EQ(LED_Panel_In(slot), nullptr) << slot;
+  for (const int slot : {-1, 0, MAX_ITEMS, MAX_ITEMS + 1})
+    EXPECT_EQ(LED_Panel_In(slot), nullptr) << slot;
   Make_Item_Tables();
 }
 

@@ -15,10 +15,11 @@ namespace {
 
 std::vector<std::string> Assertions;
 
-void Record_Assertion(const wxString& file, int line, const wxString& function, const wxString& condition,
-                      const wxString& message) {
-  Assertions.push_back((file + ":" + std::to_string(line) + " " + function + ": " + condition + " " + message)
-                           .ToStdString());
+void Record_Assertion(const wxString& file, int line, const wxString& function,
+                      const wxString& condition, const wxString& message) {
+  Assertions.push_back(
+      (file + ":" + std::to_string(line) + " " + function + ": " + condition + " " + message)
+          .ToStdString());
 }
 
 // One toolkit for the whole test program, on a desktop of its own.

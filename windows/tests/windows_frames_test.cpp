@@ -52,7 +52,8 @@ class Frames : public testing::Test {
     EXPECT_EQ(windows_test::Take_Assertions(), std::vector<std::string>{});
   }
 
-  Countdown_type& Countdown(const std::string& name, int style = 1, int x = 100, int y = 120, int layer = 0) {
+  Countdown_type& Countdown(const std::string& name, int style = 1, int x = 100, int y = 120,
+                            int layer = 0) {
     auto& item = Countdowns[Countdown_Count++];
     item = std::make_unique<Countdown_type>();
     item->names = name;
@@ -157,18 +158,22 @@ TEST_F(Frames, creators_apply_the_stored_layer_position_and_transparency) {
     bool normal_shown, twin_shown;
     int yaotv;
   };
-  const Case cases[] = {{0, 1, true, false, 0}, {1, 0, false, true, 1}, {2, 4, false, false, 0},
+  const Case cases[] = {{0, 1, true, false, 0},
+                        {1, 0, false, true, 1},
+                        {2, 4, false, false, 0},
                         {3, 1, true, false, 0}};
   int n = 0;
   for (const Case& c : cases) {
-    Countdown_type& item = Countdown("Layer " + std::to_string(c.layer), 1, 60 + 10 * n, 70, c.layer);
+    Countdown_type& item =
+        Countdown("Layer " + std::to_string(c.layer), 1, 60 + 10 * n, 70, c.layer);
     item.window_h = 100;
     CoreSimple1& skin = Plain(item);
     EXPECT_EQ(skin.Whoisontop, c.whoisontop) << c.layer;
     EXPECT_EQ(skin.set1->IsShown(), c.normal_shown) << c.layer;
     EXPECT_EQ(skin.set2->IsShown(), c.twin_shown) << c.layer;
     EXPECT_EQ(item.YAOTV, c.yaotv) << c.layer;
-    for (Simple_1* frame : {skin.set1, skin.set2}) EXPECT_EQ(frame->GetPosition(), wxPoint(60 + 10 * n, 70));
+    for (Simple_1* frame : {skin.set1, skin.set2})
+      EXPECT_EQ(frame->GetPosition(), wxPoint(60 + 10 * n, 70));
     ++n;
   }
   EXPECT_EQ(Countdowns[2]->hide, 1) << "creation leaves hide as loaded";
@@ -235,7 +240,8 @@ TEST_F(Frames, styles_that_build_no_skin_leave_an_empty_holder) {
 
 TEST_F(Frames, holders_write_texts_to_both_frames_and_read_back_the_shown_one) {
   Countdown_type& countdown = Countdown("Texts", 1, 10, 20);
-  countdown.cy = 1, countdown.cm = 2, countdown.cd = 3, countdown.ch = 4, countdown.cMins = 5, countdown.cs = 6;
+  countdown.cy = 1, countdown.cm = 2, countdown.cd = 3, countdown.ch = 4, countdown.cMins = 5,
+  countdown.cs = 6;
   Frames_Of_Items().update_cdw_text(countdown);
   CoreSimple1& skin = Plain(countdown);
   EXPECT_EQ(Text(skin.set1), "     01/02/03   04:05:06");
@@ -364,8 +370,8 @@ void Slide(Transparancy_window& dialog, int value) {
 
 // The window manager's opacity, 0 to 255; a frame without the property is opaque.
 int Opacity(const std::string& window) {
-  const std::string value = program_test::Window_Property(windows_test::Test_Desktop(), window,
-                                                          "_NET_WM_WINDOW_OPACITY");
+  const std::string value =
+      program_test::Window_Property(windows_test::Test_Desktop(), window, "_NET_WM_WINDOW_OPACITY");
   if (value.empty()) return 255;
   return static_cast<int>((std::stoull(value) * 255 + 0x7FFFFFFF) / 0xFFFFFFFFull);
 }
@@ -399,8 +405,8 @@ TEST_F(Frames, set_transparancy_opens_at_the_stored_value_and_the_slider_sets_fr
   EXPECT_EQ(item.window_h, 200);
 
   // The tray opens it without the stored value.
-  Transparancy_window* from_tray = Open_Transparency_Dialog(KIND_COUNTDOWN, WINDOWSTYLE_PLAIN, 0,
-                                                            wxSize(250, 150), false);
+  Transparancy_window* from_tray =
+      Open_Transparency_Dialog(KIND_COUNTDOWN, WINDOWSTYLE_PLAIN, 0, wxSize(250, 150), false);
   EXPECT_EQ(from_tray->slider->GetValue(), 0);
   Apply_Item_Transparency(KIND_COUNTDOWN, WINDOWSTYLE_LED, 0, 10);  // no LED skin
   Apply_Item_Transparency(9, WINDOWSTYLE_PLAIN, 0, 10);
@@ -433,7 +439,8 @@ wxPoint Outer_Position(const std::string& window) {
   int left = 0, top = 0;
   const std::string extents = program_test::Window_Property(desktop, window, "_NET_FRAME_EXTENTS");
   std::sscanf(extents.c_str(), "%d, %*d, %d", &left, &top);
-  return wxPoint(number_after("Absolute upper-left X:") - left, number_after("Absolute upper-left Y:") - top);
+  return wxPoint(number_after("Absolute upper-left X:") - left,
+                 number_after("Absolute upper-left Y:") - top);
 }
 
 bool Above(const std::string& window) {

@@ -75,7 +75,8 @@ TEST(read_style, keeps_the_plain_and_LED_settings) {
 TEST(read_style, reads_the_picture_lines_in_order_and_missing_places_as_origin) {
   const Temp_Folder folder;
   std::string bytes = "3\r\nBrass\r\nshape.png\r\nback.png\r\n";
-  for (int p = 0; p < 12; ++p) bytes += std::to_string(10 + p) + "\r\n" + std::to_string(-p) + "\r\n";
+  for (int p = 0; p < 12; ++p)
+    bytes += std::to_string(10 + p) + "\r\n" + std::to_string(-p) + "\r\n";
   bytes += "255\r\n0\r\n0\r\n144\r\n10\r\n";  // the title lines, not Tockward's
   Write_File(folder / "3.sty", bytes);
   const auto picture = std::get<Picture_Style>(Read_Style(folder / "3.sty"));
@@ -95,7 +96,8 @@ TEST(read_style, reads_the_picture_lines_in_order_and_missing_places_as_origin) 
 }
 
 TEST(two_digit_rule, pads_below_ten_only) {
-  const std::pair<int, const char*> cases[] = {{0, "00"}, {7, "07"}, {12, "12"}, {123, "123"}, {-3, "0-3"}};
+  const std::pair<int, const char*> cases[] = {
+      {0, "00"}, {7, "07"}, {12, "12"}, {123, "123"}, {-3, "0-3"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(Two_Digits(value), text) << value;
 }
 
@@ -145,7 +147,8 @@ TEST(menu_ids, are_recognised_by_their_low_16_bits_only) {
   for (const int other : {0, -1, ID_MENU_CENTER - 1, ID_MENU_TRANSPARENCY + 1, 0x10000})
     EXPECT_EQ(Command_Of_Menu_Id(other), Menu_Command::None) << other;
   // Every id the toolkit takes lies below 32767.
-  for (const int id : {ID_MENU_CENTER, ID_MENU_TRANSPARENCY, ID_TRANSPARENCY_SLIDER, ID_TRANSPARENCY_OK})
+  for (const int id :
+       {ID_MENU_CENTER, ID_MENU_TRANSPARENCY, ID_TRANSPARENCY_SLIDER, ID_TRANSPARENCY_OK})
     EXPECT_LT(id, 32767);
 }
 
