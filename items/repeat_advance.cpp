@@ -15,9 +15,14 @@ constexpr long long Cycle_Days = 146097;
 constexpr long long Day_Piece = 30000;
 
 // A span with months or years moves each target by a different amount, so it is
-// taken one step at a time; a span that needs more steps than this to pass the
-// last cycle is treated as one that does not move the target forward.
+// taken one step at a time; a span that needs more steps than this, after any jump
+// over whole cycles, is treated as one that does not move the target forward.
 constexpr int Month_Span_Step_Limit = 20000;
+
+bool Same_But_For_Cycles(const Time_Parts& a, const Time_Parts& b) {
+  return Floor_Mod(a.y, Cycle_Years) == Floor_Mod(b.y, Cycle_Years) &&
+         Time_Parts{0, a.m, a.d, a.h, a.mins, a.s} == Time_Parts{0, b.m, b.d, b.h, b.mins, b.s};
+}
 
 wxDateTime::wxDateTime_t Small(int value) { return static_cast<wxDateTime::wxDateTime_t>(value); }
 
@@ -74,10 +79,13 @@ bool Repeat_Past(Time_Parts& target, const Time_Parts& span, const platform::Loc
     return true;
   }
 
-  const long long cycles_behind =
-      Floor_Div(static_cast<long long>(now.year) - t.y - 1, Cycle_Years);
-  if (cycles_behind > 0) t.y = static_cast<int>(t.y + cycles_behind * Cycle_Years);
+  // Advancing commutes with a shift by whole cycles, so once a step lands on a target
+  // already seen but for whole cycles, the steps between repeat and can be jumped over
+  // many times at once (the repeat is found the way Brent finds one).
   long long at = Calendar_Seconds(t);
+  Time_Parts seen = t;
+  long long power = 1, since_seen = 0;
+  bool jumped = false;
   for (int step = 0; step < Month_Span_Step_Limit; ++step) {
     const Time_Parts next = Advance_By(t, span);
     const long long next_at = Calendar_Seconds(next);
@@ -87,6 +95,18 @@ bool Repeat_Past(Time_Parts& target, const Time_Parts& span, const platform::Loc
     if (at > present) {
       target = t;
       return true;
+    }
+    if (jumped) continue;
+    if (Same_But_For_Cycles(t, seen)) {
+      const long long years = static_cast<long long>(t.y) - seen.y;
+      const long long repeats = (present - at) / (years / Cycle_Years * Cycle_Days * 86400);
+      t.y = static_cast<int>(t.y + repeats * years);
+      at = Calendar_Seconds(t);
+      jumped = true;
+    } else if (++since_seen == power) {
+      seen = t;
+      power *= 2;
+      since_seen = 0;
     }
   }
   return false;

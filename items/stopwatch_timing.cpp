@@ -68,7 +68,7 @@ void Tick_sdw(Stopwatch_down_type& timer) {
                                       static_cast<int>(minutes % 60),
                                       static_cast<int>(seconds % 60), static_cast<int>(left % 10));
   } else {
-    // The picture frames keep the digits of the last tick before the finish.
+    // No more digits: the frames see the timer finished and show zeros in every skin.
     Frames_Of_Items().Show_sdw_Time(timer, Stopwatch_Text(0));
   }
 }

@@ -1,5 +1,6 @@
 #include "items/time_left.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -73,6 +74,22 @@ Time_Parts To_Parts(const Parts& p) {
 
 int Month_Index(const platform::Local_Time& now) { return (now.month - 1 + 12) % 12; }
 
+constexpr long long Seconds_Per_Day = 86400;
+
+long long Seconds_Of_Day(const Time_Parts& t) { return t.h * 3600LL + t.mins * 60LL + t.s; }
+
+long long Day_Of(const Time_Parts& t) {
+  return Floor_Div(Calendar_Seconds({t.y, t.m, t.d, 0, 0, 0}), Seconds_Per_Day);
+}
+
+// The date some whole months after a start, the day held to the last day of that month.
+long long Day_After_Months(const Time_Parts& start, long long months) {
+  const long long month_count = start.y * 12LL + start.m + months;
+  const int month = static_cast<int>(Floor_Mod(month_count, 12));
+  const int year = Held_To_Int(Floor_Div(month_count, 12));
+  return Day_Of({year, month, std::min(start.d, Month_Length(year, month)), 0, 0, 0});
+}
+
 template <class Record>
 void Store_Time_Left(Record& item, const Time_Parts& t) {
   item.cy = t.y;
@@ -93,11 +110,23 @@ Time_Parts Time_Left(const Time_Parts& target, const platform::Local_Time& now) 
   return To_Parts(p);
 }
 
-Time_Parts Time_Elapsed(const Time_Parts& start, const platform::Local_Time& now) {
-  // The month before now's month, so that the parts are the whole months and days elapsed.
-  const int month = Month_Index(now);
-  const int borrow_days = month == 0 ? 31 : Month_Length(now.year, month - 1);
-  return To_Parts(Difference(Of_Now(now), Of_Point(start), borrow_days));
+Time_Parts Time_Elapsed(const Time_Parts& given_start, const platform::Local_Time& now) {
+  // A start that is no calendar date (day 31 of April, hour 24) counts from where it carries to.
+  const Time_Parts start = Normalised(given_start);
+  const Time_Parts present = Point_Of(now);
+  long long seconds = Seconds_Of_Day(present) - Seconds_Of_Day(start);
+  long long today = Day_Of(present);
+  if (seconds < 0) {
+    seconds += Seconds_Per_Day;
+    --today;
+  }
+  // The most whole months that do not pass today, then the days that are left.
+  const Time_Parts end = From_Calendar_Seconds(today * Seconds_Per_Day);
+  long long months = (end.y * 12LL + end.m) - (start.y * 12LL + start.m);
+  if (Day_After_Months(start, months) > today) --months;
+  const long long days = today - Day_After_Months(start, months);
+  return To_Parts({Floor_Div(months, 12), Floor_Mod(months, 12), days, seconds / 3600,
+                   seconds / 60 % 60, seconds % 60});
 }
 
 void Calc_cdw_Remaining(Countdown_type& countdown) {

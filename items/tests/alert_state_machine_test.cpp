@@ -130,7 +130,9 @@ TEST_F(Schedule, the_reminder_opens_at_exactly_its_lead_and_never_with_the_finis
   party.remind_d = 1;
   Notification_type& call = Notification("Call", At(2011, 3, 1, 12, 0, 1));
   call.remind_s = 1;
-  Notification("Never", At(2011, 3, 1, 12, 0, 1)).remind = REMIND_OFF;
+  Notification_type& never = Notification("Never", At(2011, 3, 1, 12, 0, 1));
+  never.remind_s = 1;  // a lead that would remind, but the reminder is off
+  never.remind = REMIND_OFF;
 
   clock.now = At(2011, 3, 1, 11, 59, 59);
   EXPECT_THAT(Tick(), IsEmpty()) << "a day and a second before";
@@ -141,6 +143,7 @@ TEST_F(Schedule, the_reminder_opens_at_exactly_its_lead_and_never_with_the_finis
   EXPECT_EQ(recorder.alerts[1].style, Alert_Style_Caption_Only);
   EXPECT_EQ(party.remind, STATE_SHOWN);
   EXPECT_EQ(call.remind, STATE_DONE);
+  EXPECT_EQ(never.remind, REMIND_OFF);
   EXPECT_THAT(Tick(), IsEmpty()) << "shown once";
 
   clock.now = At(2011, 3, 1, 12, 0, 1);

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <clocale>
 #include <string>
+#include <vector>
 
 #include "items/tests/fixed_clock.h"
 #include "items/time_left.h"
@@ -73,19 +76,81 @@ TEST(time_left, is_zero_exactly_when_a_valid_target_is_reached) {
   }
 }
 
-TEST(time_elapsed, borrows_the_month_before_now) {
+TEST(time_elapsed, reads_as_whole_months_and_days_since_the_start) {
   const Span_Case cases[] = {
       {"plain", At(2010, 3, 15, 12, 30, 15), Point(2010, 1, 1), {0, 2, 14, 12, 30, 15}},
       {"over february 2010", At(2010, 3, 10), Point(2010, 1, 20), {0, 1, 18, 0, 0, 0}},
       {"over february 2012", At(2012, 3, 10), Point(2012, 1, 20), {0, 1, 19, 0, 0, 0}},
       {"over the new year", At(2011, 1, 10), Point(2010, 12, 20), {0, 0, 21, 0, 0, 0}},
+      {"31 May to 1 July", At(2010, 7, 1, 9), Point(2010, 5, 31, 9), {0, 1, 1, 0, 0, 0}},
+      {"31 January to 2 March", At(2010, 3, 2), Point(2010, 1, 31), {0, 1, 2, 0, 0, 0}},
+      {"31 January to 2 March 2012", At(2012, 3, 2), Point(2012, 1, 31), {0, 1, 2, 0, 0, 0}},
       {"borrowing down from seconds",
        At(2010, 6, 1, 0, 0, 0),
        Point(2009, 6, 1, 0, 0, 1),
        {0, 11, 30, 23, 59, 59}},
       {"a start in the future", At(2010, 6, 1), Point(2012, 6, 1), {-2, 0, 0, 0, 0, 0}},
+      {"a start a day ahead", At(2010, 6, 1, 12), Point(2010, 6, 2, 12), {-1, 11, 30, 0, 0, 0}},
+      // A start that is no calendar date counts from the date it carries into.
+      {"day 31 of April", At(2010, 5, 3), Point(2010, 4, 31), {0, 0, 2, 0, 0, 0}},
+      {"hour 24", At(2010, 1, 11, 1), Point(2010, 1, 10, 24), {0, 0, 0, 1, 0, 0}},
   };
   for (const auto& c : cases) EXPECT_EQ(Time_Elapsed(c.point, c.now), c.expected) << c.what;
+}
+
+// Elapsed time by walking the calendar: whole months while they do not pass now
+// (the day held to the month's last day), then whole days, then what is left.
+Time_Parts Walked_Elapsed(const Time_Parts& start, const platform::Local_Time& now) {
+  using namespace std::chrono;
+  const year_month first{year{start.y}, month{static_cast<unsigned>(start.m + 1)}};
+  const seconds time_of_day = hours{start.h} + minutes{start.mins} + seconds{start.s};
+  const sys_seconds present = sys_days{year{now.year} / now.month / now.day} + hours{now.hour} +
+                              minutes{now.minute} + seconds{now.second};
+  auto months_on = [&](int count) {
+    const year_month reached = first + months{count};
+    const day last = year_month_day_last{reached.year(), month_day_last{reached.month()}}.day();
+    return sys_days{reached / std::min(day{static_cast<unsigned>(start.d)}, last)} + time_of_day;
+  };
+  int whole_months = 0;
+  while (months_on(whole_months + 1) <= present) ++whole_months;
+  sys_seconds at = months_on(whole_months);
+  int whole_days = 0;
+  for (; at + days{1} <= present; at += days{1}) ++whole_days;
+  const auto left = (present - at).count();
+  return {whole_months / 12,
+          whole_months % 12,
+          whole_days,
+          static_cast<int>(left / 3600),
+          static_cast<int>(left / 60 % 60),
+          static_cast<int>(left % 60)};
+}
+
+TEST(time_elapsed, matches_a_calendar_walk_from_late_days_to_every_month_end) {
+  std::vector<Time_Parts> starts;
+  for (int year : {2011, 2012})
+    for (int month = 0; month < 12; ++month)
+      for (int day = 28; day <= Month_Length(year, month); ++day)
+        starts.push_back({year, month, day, 14, 30, 20});
+  std::vector<platform::Local_Time> nows;
+  for (int year : {2012, 2013})
+    for (int month = 1; month <= 12; ++month)
+      for (int second : {19, 20, 21}) {  // before, at and after the starts' time of day
+        const int last = Month_Length(year, month - 1);
+        nows.push_back(At(year, month, last - 1, 14, 30, second));
+        nows.push_back(At(year, month, last, 14, 30, second));
+        nows.push_back(month == 12 ? At(year + 1, 1, 1, 14, 30, second)
+                                   : At(year, month + 1, 1, 14, 30, second));
+      }
+  for (const auto& start : starts)
+    for (const auto& now : nows) {
+      if (Calendar_Seconds(start) > Calendar_Seconds(Point_Of(now))) continue;
+      const Time_Parts elapsed = Time_Elapsed(start, now);
+      const Time_Parts walked = Walked_Elapsed(start, now);
+      EXPECT_EQ(elapsed, walked) << start.y << "-" << start.m + 1 << "-" << start.d << " to "
+                                 << now.year << "-" << now.month << "-" << now.day << " "
+                                 << now.second << ": " << elapsed.m << " months " << elapsed.d
+                                 << " days against " << walked.m << " months " << walked.d;
+    }
 }
 
 TEST(time_left, each_calculation_reads_the_clock_once) {

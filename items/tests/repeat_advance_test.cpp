@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "items/tests/fixed_clock.h"
 
 namespace {
@@ -99,6 +101,45 @@ TEST(repeat_advance, a_monthly_repeat_from_a_far_year_lands_on_its_day_after_now
   Time_Parts target = Point(-100000, 1, 15, 8);
   ASSERT_TRUE(Repeat_Past(target, {0, 1, 0, 0, 0, 0}, At(2011, 6, 20)));
   EXPECT_EQ(target, Point(2011, 7, 15, 8));
+}
+
+// The first target after now, reached one span at a time.
+Time_Parts Stepped_Past(Time_Parts target, const Time_Parts& span,
+                        const platform::Local_Time& now) {
+  const long long present = Calendar_Seconds(Point_Of(now));
+  do target = Advance_By(target, span);
+  while (Calendar_Seconds(target) <= present);
+  return target;
+}
+
+TEST(repeat_advance, a_far_past_target_lands_where_one_step_at_a_time_does) {
+  const platform::Local_Time now = At(2024, 6, 15);
+  Time_Parts target = Point(1500, 1, 1);
+  ASSERT_TRUE(Repeat_Past(target, {0, 7, 0, 0, 0, 0}, now));
+  EXPECT_EQ(target, Point(2025, 1, 1));
+
+  std::mt19937 random(20240615);
+  auto pick = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+  for (int i = 0; i < 300; ++i) {
+    // Half the spans are whole months or years, whose steps repeat after whole cycles
+    // and so are caught up from further back.
+    const bool months_only = i % 2 == 0;
+    const Time_Parts span{pick(0, 2),
+                          pick(0, 11),
+                          months_only ? 0 : pick(0, 40),
+                          months_only ? 0 : pick(0, 23),
+                          months_only ? 0 : pick(0, 59),
+                          months_only ? 0 : pick(0, 59)};
+    if (span.y == 0 && span.m == 0) continue;
+    const Time_Parts start = Point(pick(months_only ? -2000 : 1000, 2024), pick(1, 12), pick(1, 31),
+                                   pick(0, 23), pick(0, 59), pick(0, 59));
+    Time_Parts caught_up = start;
+    ASSERT_TRUE(Repeat_Past(caught_up, span, now));
+    EXPECT_EQ(caught_up, Stepped_Past(start, span, now))
+        << "span " << span.y << "y " << span.m << "m " << span.d << "d " << span.h << ":"
+        << span.mins << ":" << span.s << " from " << start.y << "-" << start.m + 1 << "-"
+        << start.d;
+  }
 }
 
 TEST(repeat_advance, a_span_that_does_not_move_forward_is_refused) {

@@ -114,7 +114,8 @@ TEST_F(Timing, a_timer_of_zero_finishes_on_the_first_tick_unstarted_and_only_onc
   EXPECT_EQ(seams.log, (Log{"play Beep.wav", "alert Stopwatch : Tea",
                             "open https://example.invalid/tea", "alert Tea"}));
   EXPECT_EQ(seams.frames.sdw_texts, (std::vector<std::string>(3, "00:00:00.0")));
-  EXPECT_TRUE(seams.frames.sdw_digits.empty());  // picture frames keep their last digits
+  // A finished timer sends no digits; its frames show zeros once they see it finished.
+  EXPECT_TRUE(seams.frames.sdw_digits.empty());
   EXPECT_EQ(timer.finished, 1);
 }
 
