@@ -12,6 +12,8 @@
 #include "items/item_layouts.h"
 #include "items/item_tables.h"
 #include "items/record_lines.h"
+#include "items/stopwatch_timing.h"
+#include "items/tests/recorders.h"
 #include "ledpanel/dot_matrix_panel.h"
 #include "tests/support/temp_folder.h"
 #include "windows/basic_led_frame.h"
@@ -440,6 +442,33 @@ TEST_F(Skins, stopwatch_pictures_read_the_running_count_and_timers_their_digits)
   for (ShapedStopwatch* each : {skin.set1, skin.set2})
     EXPECT_EQ(Digits_Shown(Painted([&](wxDC& dc) { each->Paint(dc); }), places),
               (std::vector<int>{0, 0, 0, 0, 0, 0, 0, -1}));
+}
+
+TEST_F(Skins, a_timer_that_finishes_writes_zeros_into_its_picture_frames) {
+  recorders::Log log;
+  recorders::Alerts alerts(log);
+  recorders::Sound sound(log);
+  Set_Alert_Opener(&alerts);
+  platform::Set_Sound_Backend(&sound);
+  Stopwatch_down_type& timer = Timer("Egg", PICTURE_STYLE);
+  timer.miliseconds_start = 37;
+  const PictureStopwatchWindow& skin = *timer.the_window->Picture;
+  auto time_parts = [](const ShapedStopwatch& frame) {
+    return std::vector<int>{frame.d_Hours, frame.d_Mins, frame.d_Seconds, frame.d_Mills};
+  };
+
+  Tick_sdw(timer);
+  for (ShapedStopwatch* each : {skin.set1, skin.set2})
+    EXPECT_EQ(time_parts(*each), (std::vector<int>{0, 0, 3, 7}));
+  timer.miliseconds_total = 37;  // counted down to nothing
+  Tick_sdw(timer);
+  EXPECT_EQ(timer.finished, 1);
+  EXPECT_EQ(log, (recorders::Log{"play Beep.wav", "alert Stopwatch : Egg"}));
+  for (ShapedStopwatch* each : {skin.set1, skin.set2})
+    EXPECT_EQ(time_parts(*each), (std::vector<int>{0, 0, 0, 0})) << "not the last digits";
+
+  Set_Alert_Opener(nullptr);
+  platform::Set_Sound_Backend(nullptr);
 }
 
 TEST_F(Skins, a_picture_style_without_its_pictures_builds_unshaped_100_by_100_frames) {
