@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "tests/program/item_file_text.h"
 #include "tests/program/program_harness.h"
