@@ -2,6 +2,7 @@
 
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
+#include <wx/graphics.h>
 #include <wx/image.h>
 
 #include <cstring>
@@ -79,6 +80,17 @@ wxColour DotMatrixPanel::GetLEDColour() const {
   return ToColour(LEDColourShades(m_colourIndex).bright);
 }
 
+void DotMatrixPanel::StartLEDImage(wxDC& dc, const wxBrush& background) const {
+  // Smoothing would blend the shades into each other and into the background; an
+  // LED shows exactly the shades of its colour.
+  if (wxGraphicsContext* context = dc.GetGraphicsContext())
+    context->SetAntialiasMode(wxANTIALIAS_NONE);
+  dc.SetBackground(background);
+  dc.Clear();
+  // The padding strip at the right and bottom stays background.
+  dc.SetClippingRegion(0, 0, m_pointsize.x, m_pointsize.y);
+}
+
 void DotMatrixPanel::RenderLEDImages() {
   const int width = m_pointsize.x + m_padding;
   const int height = m_pointsize.y + m_padding;
@@ -96,10 +108,7 @@ void DotMatrixPanel::RenderLEDImages() {
   m_ledOn.Create(width, height, wxBITMAP_SCREEN_DEPTH);
   {
     wxMemoryDC dc(m_ledOn);
-    dc.SetBackground(background);
-    dc.Clear();
-    // Anti-aliased outlines would spill into the padding strip, which stays background.
-    dc.SetClippingRegion(0, 0, m_pointsize.x, m_pointsize.y);
+    StartLEDImage(dc, background);
     dc.SetPen(outline);
     dc.SetBrush(bright);
     dc.DrawEllipse(0, 0, m_pointsize.x, m_pointsize.y);
@@ -110,9 +119,7 @@ void DotMatrixPanel::RenderLEDImages() {
   m_ledOff.Create(width, height, wxBITMAP_SCREEN_DEPTH);
   {
     wxMemoryDC dc(m_ledOff);
-    dc.SetBackground(background);
-    dc.Clear();
-    dc.SetClippingRegion(0, 0, m_pointsize.x, m_pointsize.y);
+    StartLEDImage(dc, background);
     dc.SetPen(outline);
     dc.SetBrush(wxBrush(ToColour(shades.dark)));
     dc.DrawEllipse(0, 0, m_pointsize.x, m_pointsize.y);

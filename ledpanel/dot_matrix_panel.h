@@ -45,6 +45,8 @@ class DotMatrixPanel : public wxControl {
   int GetTextAlign() const { return m_content.GetTextAlign(); }
   void SetText(const wxString& text, int flags = -1) { m_content.SetText(text, flags); }
   wxString GetText() const { return m_content.GetText(); }
+  /// SetText that keeps the text's position, so a scroll runs on through a text set again.
+  void RenewText(const wxString& text, int flags = -1) { m_content.RenewText(text, flags); }
   void SetTextPaddingLeft(int cells) { m_content.SetTextPaddingLeft(cells); }
   void SetTextPaddingRight(int cells) { m_content.SetTextPaddingRight(cells); }
   int GetTextPaddingLeft() const { return m_content.GetTextPaddingLeft(); }
@@ -67,6 +69,7 @@ class DotMatrixPanel : public wxControl {
   void OnPaint(wxPaintEvent& event);
   void OnScrollTimer(wxTimerEvent& event);
   void RenderLEDImages();
+  void StartLEDImage(wxDC& dc, const wxBrush& background) const;
 
   wxSize m_pointsize{0, 0};
   int m_padding = 0;

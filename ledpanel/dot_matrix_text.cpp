@@ -36,6 +36,28 @@ void DotMatrixText::SetTextAlign(int flags) {
 
 void DotMatrixText::SetText(const wxString& text, int flags) {
   if (text.empty()) return;
+  RenderText(text, flags);
+  PlaceText();
+}
+
+void DotMatrixText::RenewText(const wxString& text, int flags) {
+  if (text.empty()) return;
+  if (m_text.empty()) {
+    SetText(text, flags);
+    return;
+  }
+  RenderText(text, flags);
+  // Just past its wrap a horizontal scroll stands still for a step, showing what
+  // the field shows; everywhere else the field is the text at its position.
+  if (!AtHorizontalWrap()) ShowTextAtPosition();
+}
+
+bool DotMatrixText::AtHorizontalWrap() const {
+  return (m_scrollDirection == ScrollDirLeft && m_textPos.x >= m_field.GetWidth()) ||
+         (m_scrollDirection == ScrollDirRight && m_textPos.x + m_textMatrix.GetWidth() <= 0);
+}
+
+void DotMatrixText::RenderText(const wxString& text, int flags) {
   if (flags != -1) m_align = flags;
   m_text = text;
   // Centre wins over right for the lines; the block placement tests right first.
@@ -47,7 +69,6 @@ void DotMatrixText::SetText(const wxString& text, int flags) {
     m_textMatrix = *rendered;
   else
     m_textMatrix.ReleaseCells();
-  PlaceText();
 }
 
 void DotMatrixText::SetTextPaddingLeft(int cells) {

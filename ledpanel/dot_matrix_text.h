@@ -48,6 +48,9 @@ class DotMatrixText {
   /// nothing.
   void SetText(const wxString& text, int flags = -1);
   const wxString& GetText() const { return m_text; }
+  /// Renders the text as SetText does but leaves it where it is, so a scroll runs on
+  /// through a text set again. The first text is placed as SetText places it.
+  void RenewText(const wxString& text, int flags = -1);
 
   void SetTextPaddingLeft(int cells);
   void SetTextPaddingRight(int cells);
@@ -74,6 +77,8 @@ class DotMatrixText {
 
  private:
   bool ScrollWanted() const;
+  void RenderText(const wxString& text, int flags);
+  bool AtHorizontalWrap() const;
   void RestartTimer();
   /// ResetTextPosition, then the field shows the text there alone.
   void PlaceText();

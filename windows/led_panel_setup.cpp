@@ -40,13 +40,28 @@ DotMatrixPanel* Make_Slotted_LED_Panel(wxWindow& parent, int columns, int points
   return panel;
 }
 
-// The clock sets every text four times a second; a standing text that is already
-// there is left alone, which spares its panel the layout and the repaint.
+namespace {
+
+// A time text of the same form: the clock's next second, not a text of another kind.
+bool Same_Kind(const wxString& shown, const wxString& next) {
+  return shown.length() == next.length();
+}
+
+}  // namespace
+
+// The clock sets every text four times a second. A standing text that is already
+// there is left alone, which spares its panel the layout and the repaint; a scrolling
+// text keeps its place, as starting it over on every tick would only ever show the
+// first few columns of its scroll.
 bool Set_Slot_Text(const wxString& text, int slot) {
   DotMatrixPanel* panel = LED_Panel_In(slot);
   if (!panel) return false;
-  const bool scrolls = Is_Scroll_Direction(panel->GetScrollDirection());
-  if (!scrolls && panel->GetText() == text && panel->GetTextAlign() == wxALIGN_CENTER) return false;
+  const bool unchanged = panel->GetText() == text && panel->GetTextAlign() == wxALIGN_CENTER;
+  if (Is_Scroll_Direction(panel->GetScrollDirection()) && Same_Kind(panel->GetText(), text)) {
+    panel->RenewText(text, wxALIGN_CENTER);
+    return !unchanged;
+  }
+  if (unchanged) return false;
   panel->SetText(text, wxALIGN_CENTER);
   return true;
 }

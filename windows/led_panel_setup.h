@@ -13,7 +13,7 @@ DotMatrixPanel* Make_Slotted_LED_Panel(wxWindow& parent, int columns, int points
                                        int showInactive, int colour, int scroll,
                                        const wxString& first_text);
 
-/// The text of the panel in the slot, centred; nothing for an empty slot. True
-/// when the panel may now show something else: a new text, or any text on a
-/// scrolling panel (a text set again starts its scroll again).
+/// The text of the panel in the slot, centred; nothing for an empty slot. On a
+/// scrolling panel a text of the same length as the shown one keeps the scroll's
+/// place; any other text starts where the scroll starts. True when the text changed.
 bool Set_Slot_Text(const wxString& text, int slot);

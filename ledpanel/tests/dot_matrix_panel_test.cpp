@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 #include <ostream>
+#include <set>
 
 #include "ledpanel/tests/xvfb_toolkit.h"
 
@@ -47,7 +48,7 @@ struct Colour {
   int red;
   int green;
   int blue;
-  friend bool operator==(const Colour&, const Colour&) = default;
+  friend auto operator<=>(const Colour&, const Colour&) = default;
   friend std::ostream& operator<<(std::ostream& out, const Colour& c) {
     return out << "(" << c.red << ", " << c.green << ", " << c.blue << ")";
   }
@@ -187,9 +188,7 @@ TEST_F(DotMatrixPanelTest, a_new_panel_shows_dark_red_leds_outlined_on_black) {
   DotMatrixPanel* panel = MakePanel({12, 12}, {2, 2}, 0);
   const wxImage image = Draw(*panel);
   EXPECT_EQ(LedInterior(image, 1, 1), (Colour{64, 0, 0}));
-  const Colour outline = PixelAt(image, 6, 0);  // anti-aliased, so close to the medium shade
-  EXPECT_NEAR(outline.red, 128, 8);
-  EXPECT_EQ(outline.green + outline.blue, 0);
+  EXPECT_EQ(PixelAt(image, 6, 0), (Colour{128, 0, 0}));  // the outline
   EXPECT_EQ(PixelAt(image, 0, 0), Black);
 
   panel->ShowInactiveLEDs(false);
@@ -244,8 +243,50 @@ TEST_F(DotMatrixPanelTest, sizes_beyond_the_window_limit_fail_create_cleanly) {
 TEST_F(DotMatrixPanelTest, a_point_size_of_zero_draws_nothing) {
   DotMatrixPanel* panel = MakePanel({0, 0}, {110, 9}, 0);
   panel->SetText("00:00");
-  wxBitmap bitmap(4, 4);
-  wxMemoryDC dc(bitmap);
-  panel->DrawField(dc);
   EXPECT_EQ(panel->GetBestSize(), wxSize(0, 0));
+  wxBitmap bitmap(4, 4);
+  {
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxBLUE_BRUSH);
+    dc.Clear();
+    panel->DrawField(dc);
+  }
+  const wxImage image = bitmap.ConvertToImage();
+  for (int y = 0; y < image.GetHeight(); ++y)
+    for (int x = 0; x < image.GetWidth(); ++x)
+      ASSERT_EQ(PixelAt(image, x, y), (Colour{0, 0, 255})) << x << ", " << y;
+}
+
+TEST_F(DotMatrixPanelTest, leds_are_drawn_in_the_exact_shades_of_their_colour) {
+  for (const int number : {LEDColourRed, LEDColourGreen, LEDColourGrey}) {
+    const LEDShades& shades = LEDColourShades(number);
+    const auto colour = [](Rgb rgb) { return Colour{rgb.red, rgb.green, rgb.blue}; };
+    const std::set<Colour> allowed = {Black, colour(shades.bright), colour(shades.medium),
+                                      colour(shades.dark), colour(shades.light)};
+    for (const int point : {3, 6, 9}) {
+      SCOPED_TRACE(testing::Message() << "colour " << number << ", point size " << point);
+      // Column 0 of the full stop is lit at row 6 only; column 1 is unlit all down.
+      DotMatrixPanel* panel = MakePanel({point, point}, {2, 7}, 0);
+      panel->SetTextPaddingLeft(0);
+      panel->SetText(".");
+      panel->SetLEDColour(number);
+      const wxImage image = Draw(*panel);
+      std::set<Colour> lit, unlit;
+      for (int y = 0; y < point; ++y)
+        for (int x = 0; x < point; ++x) {
+          lit.insert(PixelAt(image, x, 6 * point + y));
+          unlit.insert(PixelAt(image, point + x, 6 * point + y));
+        }
+      for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+          ASSERT_TRUE(allowed.contains(PixelAt(image, x, y)))
+              << PixelAt(image, x, y) << " at " << x << ", " << y;
+      EXPECT_TRUE(lit.contains(colour(shades.bright)));
+      EXPECT_TRUE(lit.contains(colour(shades.medium)));
+      EXPECT_TRUE(lit.contains(colour(shades.light)));
+      EXPECT_TRUE(unlit.contains(colour(shades.dark)));
+      EXPECT_TRUE(unlit.contains(colour(shades.medium)));
+      EXPECT_FALSE(unlit.contains(colour(shades.bright)));
+    }
+  }
 }

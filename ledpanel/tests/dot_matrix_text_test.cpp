@@ -258,3 +258,48 @@ TEST_F(DotMatrixTextTest, clear_lasts_until_the_next_step) {
       row[static_cast<std::size_t>(column)] = 0;
   EXPECT_EQ(Field(), expected);
 }
+
+TEST_F(DotMatrixTextTest, a_renewed_text_keeps_its_scroll_position_and_scrolls_on) {
+  const wxString nextSecond = "00/00/00 00:00:01";
+  for (const auto& [direction, step] : {std::tuple{ScrollDirUp, TextPosition{0, -1}},
+                                        {ScrollDirDown, {0, 1}},
+                                        {ScrollDirLeft, {-1, 0}},
+                                        {ScrollDirRight, {1, 0}}}) {
+    SCOPED_TRACE(direction);
+    StartScroll(direction);
+    Steps(5);
+    const TextPosition standing = content.GetTextPosition();
+    content.RenewText(nextSecond, wxALIGN_CENTER);
+    EXPECT_EQ(content.GetText(), nextSecond);
+    EXPECT_EQ(content.GetTextPosition(), standing);
+    EXPECT_EQ(Field(), TextAt(standing));
+    const Rows renewed = Field();
+    Steps(1);
+    const TextPosition moved{standing.x + step.x, standing.y + step.y};
+    EXPECT_EQ(content.GetTextPosition(), moved);
+    EXPECT_EQ(Field(), TextAt(moved));
+    EXPECT_NE(Field(), renewed);
+  }
+}
+
+TEST_F(DotMatrixTextTest, a_renewed_text_leaves_the_standing_step_of_a_horizontal_wrap) {
+  StartScroll(ScrollDirLeft);
+  Steps(FieldWidth + TextWidth() - 1);
+  const Rows lastColumn = TextAt({-TextWidth() + 1, 1});
+  Steps(1);  // the wrap
+  ASSERT_EQ(Field(), lastColumn);
+  content.RenewText(DateText, wxALIGN_CENTER);
+  EXPECT_EQ(Field(), lastColumn);
+  EXPECT_EQ(content.GetTextPosition(), (TextPosition{FieldWidth, 1}));
+  Steps(1);
+  EXPECT_EQ(Field(), TextColumnAt(0, FieldWidth - 1));
+}
+
+TEST_F(DotMatrixTextTest, the_first_renewed_text_is_placed_as_set_text_places_it) {
+  content.SetScrollSpeed(120);
+  content.SetScrollDirection(ScrollDirLeft);
+  content.RenewText(DateText, wxALIGN_CENTER);
+  EXPECT_EQ(content.GetTextPosition(), (TextPosition{FieldWidth, 1}));
+  content.RenewText("", wxALIGN_CENTER);
+  EXPECT_EQ(content.GetText(), DateText);
+}

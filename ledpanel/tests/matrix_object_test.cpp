@@ -71,8 +71,19 @@ TEST(matrix_object, copies_are_deep_and_self_assignment_only_logs) {
 }
 
 TEST(matrix_object, derived_matrix_is_deleted_through_the_base) {
-  std::unique_ptr<MatrixObject> matrix = std::make_unique<AdvancedMatrixObject>(nullptr, 4, 4);
-  EXPECT_EQ(matrix->GetLength(), 16);
+  class CountedMatrix : public AdvancedMatrixObject {
+   public:
+    explicit CountedMatrix(int& destroyed)
+        : AdvancedMatrixObject(nullptr, 4, 4), m_destroyed(destroyed) {}
+    ~CountedMatrix() override { ++m_destroyed; }
+
+   private:
+    int& m_destroyed;
+  };
+  int destroyed = 0;
+  std::unique_ptr<MatrixObject> matrix = std::make_unique<CountedMatrix>(destroyed);
+  matrix.reset();
+  EXPECT_EQ(destroyed, 1);
 }
 
 struct PasteCase {

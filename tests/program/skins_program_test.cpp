@@ -10,6 +10,7 @@
 
 #include "tests/program/item_file_text.h"
 #include "tests/program/program_harness.h"
+#include "tests/program/screen_picture.h"
 
 namespace {
 
@@ -25,57 +26,6 @@ Record Read_Item_File(const std::string& bytes,
   Read_Fields(stream, record, layout);
   return record;
 }
-
-struct Rgb {
-  unsigned char red, green, blue;
-  bool operator==(const Rgb&) const = default;
-};
-
-/// The window's pixels as the screen shows them, row by row (read from the
-/// screen, as a window of its own reads black without a compositor).
-class Picture {
- public:
-  Picture(const Desktop& desktop, const std::string& window) {
-    const std::string info = desktop.Run({"xwininfo", "-id", window});
-    const auto number_after = [&](const std::string& label) {
-      const auto at = info.find(label);
-      return at == std::string::npos ? 0 : std::stoi(info.substr(at + label.size()));
-    };
-    m_width = number_after("Width:");
-    const std::string area = std::to_string(m_width) + "x" +
-                             std::to_string(number_after("Height:")) + "+" +
-                             std::to_string(number_after("Absolute upper-left X:")) + "+" +
-                             std::to_string(number_after("Absolute upper-left Y:"));
-    m_pixels = desktop.Run(
-        {"import", "-window", "root", "-crop", area, "+repage", "-depth", "8", "rgb:-"});
-  }
-  bool Has(const std::function<bool(Rgb)>& wanted) const {
-    for (size_t i = 0; i + 2 < m_pixels.size(); i += 3)
-      if (wanted(At_Offset(i))) return true;
-    return false;
-  }
-  Rgb At(int x, int y) const {
-    const size_t offset =
-        (static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)) * 3;
-    return offset + 2 < m_pixels.size() ? At_Offset(offset) : Rgb{1, 2, 3};
-  }
-  bool operator==(const Picture& other) const { return m_pixels == other.m_pixels; }
-  /// The pixels of the columns left of x.
-  std::string Left_Of(int x) const {
-    std::string part;
-    for (size_t row = 0; row * static_cast<size_t>(m_width) * 3 < m_pixels.size(); ++row)
-      part += m_pixels.substr(row * static_cast<size_t>(m_width) * 3, static_cast<size_t>(x) * 3);
-    return part;
-  }
-
- private:
-  Rgb At_Offset(size_t i) const {
-    return {static_cast<unsigned char>(m_pixels[i]), static_cast<unsigned char>(m_pixels[i + 1]),
-            static_cast<unsigned char>(m_pixels[i + 2])};
-  }
-  int m_width = 0;
-  std::string m_pixels;
-};
 
 // Where the window manager put a frame's outer top-left corner, and its outer width.
 struct Outer {
@@ -149,16 +99,15 @@ TEST_F(Skins_Program, an_led_countdown_shows_bright_and_dark_leds_of_its_colour)
       3s))
       << Outer_Of(*desktop, frame).x << "," << Outer_Of(*desktop, frame).y << " "
       << Outer_Of(*desktop, frame).width;
-  // The LEDs are bright (0, 255, 0) and dark (0, 64, 0); at three pixels their
-  // smoothed edges leave few pixels of the pure colours, so the levels count.
-  const auto green = [](int least, int most) {
-    return [=](Rgb pixel) {
-      return pixel.red == 0 && pixel.blue == 0 && pixel.green >= least && pixel.green <= most;
-    };
-  };
-  EXPECT_TRUE(Wait_Until([&] { return Picture(*desktop, frame).Has(green(200, 255)); }, 3s))
+  // The LEDs are bright (0, 255, 0) and dark (0, 64, 0), unsmoothed even at three pixels.
+  const auto is = [](Rgb wanted) { return [=](Rgb pixel) { return pixel == wanted; }; };
+  EXPECT_TRUE(Wait_Until(
+      [&] {
+        return Picture(*desktop, frame).Has(is({0, 255, 0}));
+      },
+      3s))
       << "lit";
-  EXPECT_TRUE(Picture(*desktop, frame).Has(green(30, 70))) << "unlit";
+  EXPECT_TRUE(Picture(*desktop, frame).Has(is({0, 64, 0}))) << "unlit";
   EXPECT_FALSE(Picture(*desktop, frame).Has([](Rgb pixel) {
     return pixel.red > 100 && pixel.green < 50;
   })) << "no red, the default colour";

@@ -247,6 +247,43 @@ TEST_F(Skins, led_texts_reach_both_panels_also_while_hidden) {
   EXPECT_EQ(Panel(watch.WhichLED2).GetText(), "00:01:05.3");
 }
 
+/// The scroll steps of a panel, as its own timer would fire them.
+void Scroll_Steps(DotMatrixPanel& panel, int steps) {
+  wxTimer timer(&panel, ScrollTimerId);
+  for (int i = 0; i < steps; ++i) {
+    wxTimerEvent event(timer);
+    panel.GetEventHandler()->ProcessEvent(event);
+  }
+}
+
+/// The leftmost field column with a lit cell; -1 when none is lit.
+int First_Lit_Column(const DotMatrixPanel& panel) {
+  const MatrixObject& field = panel.GetField();
+  for (int x = 0; x < field.GetWidth(); ++x)
+    for (int y = 0; y < field.GetHeight(); ++y)
+      if (field.GetCell(x, y) > 0) return x;
+  return -1;
+}
+
+TEST_F(Skins, a_scrolling_led_text_set_again_scrolls_on_from_where_it_stands) {
+  Countdown_type& countdown = Countdown("Scrolling", LED_DEFAULTS_STYLE);
+  CoreBasicLED& skin = *countdown.the_window->BasicLED;
+  DotMatrixPanel& panel = Panel(skin.WhichLED1);
+  Scroll_Steps(panel, 20);
+  ASSERT_EQ(First_Lit_Column(panel), 90);
+  skin.ChangeText("00/00/00 00:00:00");
+  EXPECT_EQ(First_Lit_Column(panel), 90);
+  skin.ChangeText("01/02/03 04:05:06");
+  EXPECT_EQ(panel.GetText(), "01/02/03 04:05:06");
+  EXPECT_EQ(First_Lit_Column(panel), 90);
+  Scroll_Steps(panel, 1);
+  EXPECT_EQ(First_Lit_Column(panel), 89);
+
+  // A text of another form starts where the scroll starts, just outside the field.
+  skin.ChangeText("Over");
+  EXPECT_EQ(First_Lit_Column(panel), -1);
+}
+
 TEST_F(Skins, led_stopwatch_frames_are_one_row_whose_buttons_act_on_both) {
   Timer("Before", 1);
   Stopwatch_down_type& timer = Timer("Egg", LED_STYLE, 333, 222);
