@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "companion/item_scan.h"
+#include "companion/title_leftovers.h"
 #include "companion/title_window.h"
 #include "items/open_url.h"
 #include "platform/program_folder.h"
@@ -12,6 +13,7 @@ int Glyphpress_Main() {
   platform::Enter_Program_Folder();
   platform::Set_Shell_Opener(&platform::Desktop_Shell_Opener());
   const std::string program_folder = platform::Program_Folder();
+  Remove_Stale_Title_Temporaries(program_folder);
   // The window stays until the program ends, after Tockward is started.
   const std::unique_ptr<Frame_Presenter> window = Open_Title_Window();
   No_Window no_window;

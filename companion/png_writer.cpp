@@ -4,6 +4,7 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdio>
 #include <vector>
 
@@ -38,12 +39,8 @@ bool Encode(std::FILE* file, const Rgba_Image& image, png_bytep* rows) {
   return true;
 }
 
-std::string Temporary_Path(const std::string& path) {
-  const auto slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  return folder + "." + name + "." + std::to_string(getpid()) + ".tmp";
-}
+constexpr std::string_view Temporary_Start = ".";
+constexpr std::string_view Temporary_End = ".tmp";
 
 bool Write_File(const std::string& path, const Rgba_Image& image) {
   std::vector<png_bytep> rows(static_cast<size_t>(image.height));
@@ -65,9 +62,33 @@ bool Write_File(const std::string& path, const Rgba_Image& image) {
 
 }  // namespace
 
+// ".<name>.<pid>.tmp" beside the file: hidden, and telling who writes it, so
+// that a later run can tell a leftover of a killed save from a save going on.
+std::string Png_Temporary_Path(const std::string& path, pid_t writer) {
+  const auto slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  return folder + std::string(Temporary_Start) + name + "." + std::to_string(writer) +
+         std::string(Temporary_End);
+}
+
+std::optional<Png_Temporary> Png_Temporary_Of(std::string_view name) {
+  if (!name.starts_with(Temporary_Start) || !name.ends_with(Temporary_End)) return std::nullopt;
+  name.remove_prefix(Temporary_Start.size());
+  name.remove_suffix(Temporary_End.size());
+  const auto dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+  const std::string_view digits = name.substr(dot + 1);
+  pid_t writer = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), writer);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || writer <= 0)
+    return std::nullopt;
+  return Png_Temporary{std::string(name.substr(0, dot)), writer};
+}
+
 bool Save_Png(const std::string& path, const Rgba_Image& image) {
   if (image.width <= 0 || image.height <= 0) return false;
-  const std::string temporary = Temporary_Path(path);
+  const std::string temporary = Png_Temporary_Path(path, getpid());
   if (Write_File(temporary, image) && std::rename(temporary.c_str(), path.c_str()) == 0)
     return true;
   unlink(temporary.c_str());

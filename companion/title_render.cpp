@@ -32,9 +32,12 @@ void Show_Test_Title(Title_Context& context) {
   context.presenter.Present(context.surface);
 }
 
+std::string Title_Folder(const std::string& program_folder, int kind) {
+  return program_folder + "/countdown/title/" + std::to_string(kind);
+}
+
 std::string Title_Image_Path(const std::string& program_folder, int kind, int index) {
-  return program_folder + "/countdown/title/" + std::to_string(kind) + "/" + std::to_string(index) +
-         ".png";
+  return Title_Folder(program_folder, kind) + "/" + std::to_string(index) + ".png";
 }
 
 void Render_Title_Image(Title_Context& context, std::string_view text, int kind, int index,

@@ -25,6 +25,9 @@ int Draw_Text_Centered(Title_Context& context, double x, double y, std::string_v
 /// The window's first picture: "Test Title" in white on black, centred on x = 144, top 8.
 void Show_Test_Title(Title_Context& context);
 
+/// <program folder>/countdown/title/<kind>
+std::string Title_Folder(const std::string& program_folder, int kind);
+
 /// <program folder>/countdown/title/<kind>/<index>.png
 std::string Title_Image_Path(const std::string& program_folder, int kind, int index);
 

@@ -6,8 +6,16 @@
 #include <string>
 
 /// Item and style texts are 8-bit characters: each byte is the character of that code.
+/// For text on screen only; a file name goes through To_Toolkit_Path.
 inline wxString To_Toolkit_Text(const std::string& text) {
   return wxString(text.data(), wxConvISO8859_1, text.size());
+}
+
+/// A file name as the toolkit takes one: it opens the file under the very bytes
+/// given, whatever they are. Uses the toolkit's file-name conversion, which it sets
+/// up when it starts (and which carries bytes that are no UTF-8 as well).
+inline wxString To_Toolkit_Path(const std::string& bytes) {
+  return wxString(bytes.data(), wxConvFile, bytes.size());
 }
 
 /// The most characters of an item text that a window title, label or list entry

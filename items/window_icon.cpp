@@ -2,12 +2,13 @@
 
 #include <wx/log.h>
 
+#include "items/toolkit_text.h"
 #include "platform/program_folder.h"
 
 wxIcon Window_Icon;
 
 void Load_Window_Icon() {
   wxLogNull quiet;  // a missing icon is handled by the tray frame, not by a log line
-  Window_Icon.LoadFile(wxString::FromUTF8(platform::Program_Folder() + "/Icon.ico"),
+  Window_Icon.LoadFile(To_Toolkit_Path(platform::Program_Folder() + "/Icon.ico"),
                        wxBITMAP_TYPE_ICO);
 }

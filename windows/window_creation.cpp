@@ -67,13 +67,13 @@ auto& Build_Picture(Holder& holder, const wxString& name, const Picture_Style& p
   skin.Create_Picture(name);
   const std::string folder =
       platform::Program_Folder() + "/countdown/style/" + picture.folder + "/";
-  skin.AddBitmap(BACKGROUND_SLOT, To_Toolkit_Text(folder + picture.background));
-  skin.AddBitmap(TITLE_SLOT, To_Toolkit_Text(title_image));
+  skin.AddBitmap(BACKGROUND_SLOT, To_Toolkit_Path(folder + picture.background));
+  skin.AddBitmap(TITLE_SLOT, To_Toolkit_Path(title_image));
   for (int place = 0; place < DIGIT_PLACES; ++place)
     skin.SetDrawPoint(place, picture.places[place].x, picture.places[place].y);
   for (int digit = 0; digit <= 9; ++digit)
-    skin.AddBitmap(digit, To_Toolkit_Text(folder + std::to_string(digit) + ".png"));
-  skin.SetShape(To_Toolkit_Text(folder + picture.shape));
+    skin.AddBitmap(digit, To_Toolkit_Path(folder + std::to_string(digit) + ".png"));
+  skin.SetShape(To_Toolkit_Path(folder + picture.shape));
   skin.SwitchShown();
   return skin;
 }

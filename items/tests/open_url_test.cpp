@@ -49,6 +49,20 @@ TEST(URL_Target, a_working_directory_at_the_root_gives_no_network_root) {
             "file:/etc");
 }
 
+TEST(Open_URL, keeps_the_bytes_of_a_non_ascii_working_directory_and_file_name) {
+  testing_support::Temp_Folder folder;
+  const std::filesystem::path here_folder = folder.Path() / "Jos\xC3\xA9 M\xC3\xBCller";
+  testing_support::Write_File(here_folder / "caf\xE9.txt", "notes");
+  testing_support::Working_Directory here(here_folder);
+  recorders::All seams;
+  Open_URL("caf\xE9.txt#\xC3\xBC");
+  Open_URL("missing \xC3\xA9");
+  const std::string working = std::filesystem::current_path().string();
+  EXPECT_NE(working.find("/Jos\xC3\xA9 M\xC3\xBCller"), std::string::npos);
+  EXPECT_EQ(seams.log, (recorders::Log{"open file:" + working + "/caf\xE9.txt#\xC3\xBC",
+                                       "open http:missing \xC3\xA9"}));
+}
+
 TEST(Open_URL, hands_the_result_to_the_installed_opener_once) {
   testing_support::Temp_Folder folder;
   testing_support::Write_File(folder / "notes.txt", "notes");

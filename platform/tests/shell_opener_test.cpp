@@ -22,7 +22,9 @@ using testing_support::Temp_Folder;
 using testing_support::Write_File;
 
 TEST(Shell_Command_For, starts_executables_directly_and_hands_the_rest_to_xdg_open_whole) {
-  const auto only_tool_is_executable = [](const std::string& path) { return path == "/opt/tool"; };
+  const auto only_tool_is_executable = [](const std::string& path) {
+    return path == "/opt/tool" || path == "/home/Jos\xC3\xA9/run";
+  };
   const struct {
     std::string target;
     Shell_Command expected;
@@ -32,6 +34,11 @@ TEST(Shell_Command_For, starts_executables_directly_and_hands_the_rest_to_xdg_op
       {"file:/home/me/notes.txt#part2", {"xdg-open", {"file:///home/me/notes.txt#part2"}}},
       {"file:/home/me/a b%.txt", {"xdg-open", {"file:///home/me/a%20b%25.txt"}}},
       {"file:/home/me", {"xdg-open", {"file:///home/me"}}},
+      // a file name's bytes as they are, UTF-8 or not
+      {"file:/home/Jos\xC3\xA9/M\xC3\xBCller.txt#\xC3\xA9",
+       {"xdg-open", {"file:///home/Jos%C3%A9/M%C3%BCller.txt#\xC3\xA9"}}},
+      {"file:/home/caf\xE9", {"xdg-open", {"file:///home/caf%E9"}}},
+      {"file:/home/Jos\xC3\xA9/run", {"/home/Jos\xC3\xA9/run", {}}},
       {"file:///already/an/address", {"xdg-open", {"file:///already/an/address"}}},
       {"https://example.invalid/a b;$(touch /tmp/x)",
        {"xdg-open", {"https://example.invalid/a b;$(touch /tmp/x)"}}},

@@ -529,6 +529,30 @@ TEST_F(Skins, a_picture_style_without_its_pictures_builds_unshaped_100_by_100_fr
   EXPECT_EQ(watch.button->GetLabel(), "Start");
 }
 
+TEST_F(Skins, picture_folders_and_images_are_found_under_the_bytes_the_style_names) {
+  const fs::path pictures = styles.Root() / "style";
+  const struct {
+    std::string folder, shape;
+  } names[] = {
+      {"Z\xC3\xBCrich caf\xC3\xA9", "Form \xC3\xA4.png"},  // UTF-8
+      {"caf\xE9", "\xE9t\xE9.png"},                        // 8-bit, no UTF-8
+  };
+  int style = 20;
+  for (const auto& name : names) {
+    fs::copy(pictures / "Test", pictures / name.folder);
+    fs::rename(pictures / name.folder / "shape.png", pictures / name.folder / name.shape);
+    std::string text = Picture_Style(name.folder);
+    text.replace(text.find("shape.png"), 9, name.shape);
+    styles.Write(std::to_string(style) + ".sty", text);
+    const Shaped& frame =
+        *Countdown("Named " + std::to_string(style), style).the_window->Picture->set1;
+    EXPECT_EQ(frame.GetClientSize(), wxSize(FACE_WIDTH, FACE_HEIGHT)) << name.folder;
+    EXPECT_TRUE(frame.background.IsOk()) << name.folder;
+    EXPECT_TRUE(frame.P0bmp.IsOk()) << name.folder;
+    ++style;
+  }
+}
+
 void Mouse(wxWindow& frame, wxEventType type, wxPoint at, bool left_down) {
   wxMouseEvent event(type);
   event.SetPosition(at);
