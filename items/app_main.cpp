@@ -8,10 +8,11 @@
 #include "items/item_tables.h"
 #include "items/loader.h"
 #include "items/my_app.h"
-#include "items/savers.h"
+#include "items/my_app_session.h"
 #include "items/toolkit_log.h"
 #include "items/window_icon.h"
 #include "platform/alsa_sound.h"
+#include "platform/exit_signals.h"
 #include "platform/monotonic_tick_timer.h"
 #include "platform/power_control.h"
 #include "platform/program_folder.h"
@@ -19,6 +20,9 @@
 
 int App_Main() {
   Route_Toolkit_Messages_To_Stderr();
+  // A logout or shutdown ends the program with a signal: from here on it waits for the
+  // event loop, which saves as "Exit" does.
+  const int exit_signals = platform::Catch_Exit_Signals();
   platform::Enter_Program_Folder();
   Make_Item_Tables();
   Load_Items("/countdown");
@@ -27,7 +31,6 @@ int App_Main() {
   platform::Set_Tick_Timer_Source(&platform::Monotonic_Tick_Timers());
   platform::Set_Shell_Opener(&platform::Desktop_Shell_Opener());
   platform::Set_Power_Backend(&platform::Logind_Power_Backend());
-  std::atexit([] { Sync_Item_Files(); });  // every exit path saves first; this puts it on disk
   // Beep_Sound names "Beep.wav" in the working directory; it is looked up when played.
   static platform::Alsa_Sound_Backend alsa_sound;
   platform::Set_Sound_Backend(&alsa_sound);
@@ -42,7 +45,10 @@ int App_Main() {
   char* arguments[] = {name, nullptr};
   int count = 1;
   wxApp::SetInstance(new MyApp);
+  Prefer_X11_Backend();
   if (!wxEntryStart(count, arguments)) return 1;
+  Save_When_Display_Lost();
+  Watch_Exit_Signals(exit_signals);
   wxInitAllImageHandlers();
   Load_Window_Icon();
   wxTheApp->SetAppName("Tockward");

@@ -1,6 +1,7 @@
 #include "items/my_app.h"
 
 #include "items/item_tables.h"
+#include "platform/program_end.h"
 #include "tray/trayframe.h"
 #include "windows/window_creation.h"
 #include "windows/window_item_frames.h"
@@ -24,5 +25,7 @@ bool MyApp::OnInit() {
   Frame = new Trayframe(nullptr, wxID_ANY, "TrayIcon Test", wxDefaultPosition, wxDefaultSize,
                         wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX);
   Frame->Hide();
+  // A signal, or a close of an item frame that cannot be refused, leaves as "Exit" does.
+  platform::Set_Program_End([] { App_Instance().Frame->Close(true); });
   return true;
 }

@@ -91,6 +91,5 @@ void Trayframe::OnPopupOpen(wxCommandEvent&) {
 
 void Trayframe::OnClose(wxCloseEvent&) {
   TrayIcon->RemoveIcon();
-  Save_Every_Kind();
-  std::exit(0);
+  Save_And_Exit();
 }

@@ -3,6 +3,7 @@
 #include <wx/event.h>
 #include <wx/window.h>
 
+#include "platform/program_end.h"
 #include "windows/basic_led_frame.h"
 #include "windows/basic_stopwatch_led_frame.h"
 #include "windows/frame_pair.h"
@@ -88,9 +89,14 @@ wxPoint Context_Menu_Point(const wxWindow& frame, const wxContextMenuEvent& even
 
 void Refuse_Close(wxCloseEvent& event, const Frame_Item& frame) {
   if (!event.CanVeto()) {
-    event.Skip();
+    End_Instead_Of_Close(event);
     return;
   }
   event.Veto();
   Hide_Frames_Of(frame);
+}
+
+void End_Instead_Of_Close(wxCloseEvent& event) {
+  platform::End_Program();
+  event.Skip();
 }

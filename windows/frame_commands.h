@@ -31,8 +31,13 @@ class wxWindow;
 wxPoint Context_Menu_Point(const wxWindow& frame, const wxContextMenuEvent& event);
 
 /// Closing an item frame hides its pair instead; a close that cannot be refused
-/// (the session ends) is let through.
+/// (the session ends) ends the program the way "Exit" does.
 void Refuse_Close(wxCloseEvent& event, const Frame_Item& frame);
+
+/// A close that cannot be refused: the clock and the item's holders still reach the
+/// frame, so the program ends, saving, before it could be destroyed. Only where no
+/// way out is set (in tests) is the close let through.
+void End_Instead_Of_Close(wxCloseEvent& event);
 
 /// Runs the frame's handler of the context-menu command that the event carries.
 template <class Frame>

@@ -4,6 +4,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include "windows/frame_commands.h"
 #include "windows/key_colour.h"
 
 wxBitmap Load_Png(const wxString& path) {
@@ -49,5 +50,5 @@ void Refuse_Picture_Close(wxCloseEvent& event) {
   if (event.CanVeto())
     event.Veto();
   else
-    event.Skip();
+    End_Instead_Of_Close(event);
 }

@@ -33,5 +33,6 @@ bool Follow_Drag(wxWindow& frame, const wxMouseEvent& event, int deltaX, int del
 void End_Drag(wxWindow& frame);
 
 /// A picture frame outlives every request to close it: its skin holds it for the
-/// whole run. A close that cannot be refused (the session ends) is let through.
+/// whole run. A close that cannot be refused (the session ends) ends the program,
+/// saving, as "Exit" does.
 void Refuse_Picture_Close(wxCloseEvent& event);

@@ -22,6 +22,16 @@ std::string Item_File(const Record& record, const std::array<Line_Field<Record>,
   return text;
 }
 
+/// The record an item file holds, read as the loader reads it.
+template <class Record, size_t Lines>
+Record Read_Item_File(const std::string& bytes,
+                      const std::array<Line_Field<Record>, Lines>& layout) {
+  Line_Stream stream(bytes);
+  Record record;
+  Read_Fields(stream, record, layout);
+  return record;
+}
+
 /// Sets a countdown's or notification's target three hours from now, so no alert comes meanwhile.
 template <class Record>
 void Three_Hours_Ahead(Record& record) {

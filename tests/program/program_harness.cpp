@@ -166,6 +166,8 @@ Desktop::~Desktop() {
   for (auto it = m_processes.rbegin(); it != m_processes.rend(); ++it) End_Group(*it);
 }
 
+void Desktop::Kill_X_Server() const { kill(m_processes.front(), SIGKILL); }
+
 std::string Desktop::Run(const std::vector<std::string>& argv) const {
   const fs::path folder = Make_Temp_Folder("tockward-run");
   const pid_t pid = Spawn(argv, Child_Environment(m_display, "", {}), {}, folder / "out", {});

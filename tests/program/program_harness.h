@@ -31,6 +31,8 @@ class Desktop {
   const std::string& Display() const { return m_display; }
   /// Runs a command on this display and returns its standard output ("" when it fails).
   std::string Run(const std::vector<std::string>& argv) const;
+  /// Kills the X server, as when the session's X server goes away.
+  void Kill_X_Server() const;
 
  private:
   std::string m_display;

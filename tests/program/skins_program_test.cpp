@@ -18,14 +18,6 @@ using namespace program_test;
 
 constexpr int LED_STYLE = 2, PICTURE_STYLE = 3;
 
-template <class Record, size_t Lines>
-Record Read_Item_File(const std::string& bytes,
-                      const std::array<Line_Field<Record>, Lines>& layout) {
-  Line_Stream stream(bytes);
-  Record record;
-  Read_Fields(stream, record, layout);
-  return record;
-}
 
 // Where the window manager put a frame's outer top-left corner, and its outer width.
 struct Outer {

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/program/file_renames.h"
 #include "tests/program/item_file_text.h"
 #include "tests/program/program_harness.h"
 #include "tests/program/tray_menu.h"
@@ -279,17 +280,14 @@ TEST_F(Tray_Program, exit_saves_every_kind_in_order_and_ends_with_status_0) {
   Start();
   ASSERT_FALSE(Frame_Of("Birthday").empty()) << tockward->Stderr();
   const int icons_before = Tray_Icon_Count(*desktop);
+  Renames_Into saves(folder.Path() / "countdown");
 
   EXPECT_EQ(Exit_Status(EXIT), 0) << tockward->Stderr();
   EXPECT_EQ(Tray_Icon_Count(*desktop), icons_before - 1);
   const auto time_of = [&](const char* name) {
     return fs::last_write_time(folder.Path() / "countdown" / name);
   };
-  ASSERT_TRUE(folder.Exists("countdown/0.cdw"));
-  EXPECT_LE(time_of("0.cdw"), time_of("0.nof"));
-  EXPECT_LE(time_of("0.nof"), time_of("0.ups"));
-  EXPECT_LE(time_of("0.ups"), time_of("0.spw"));
-  EXPECT_LE(time_of("0.spw"), time_of("0.sdw"));
+  EXPECT_EQ(saves.Names(), (std::vector<std::string>{"0.cdw", "0.nof", "0.ups", "0.spw", "0.sdw"}));
   EXPECT_GT(time_of("0.nof"), written_before) << "rewritten, not left";
   EXPECT_EQ(Saved("cdw", "Birthday").name, "Birthday");
   EXPECT_EQ(Lines_Of(folder.Read("countdown/0.nof")).front(), "Call");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -154,6 +155,41 @@ TEST_F(Item_Tables, leaving_saves_every_kind_but_sticky_notes_in_order) {
   EXPECT_EQ(store.written,
             (std::vector<std::string>{"countdown/0.cdw", "countdown/1.cdw", "countdown/0.nof",
                                       "countdown/0.ups", "countdown/0.spw", "countdown/0.sdw"}));
+}
+
+// Writes each file's name to standard error, and the first write starts the way out
+// again, as a second signal during the save would.
+class Reentering_Store final : public platform::File_Store {
+ public:
+  bool Replace(const std::string& path, const std::string&) override {
+    std::fprintf(stderr, "%s;", path.c_str());
+    if (!m_reentered) {
+      m_reentered = true;
+      Save_And_Exit();
+    }
+    return true;
+  }
+  bool Exchange(const std::string&, const std::string&) override { return false; }
+  void Sync(const std::string&) override { std::fputs("synced;", stderr); }
+
+ private:
+  bool m_reentered = false;
+};
+
+TEST_F(Item_Tables, the_way_out_saves_once_and_ends_with_status_0_whoever_asks_again) {
+  Add(Countdowns, Countdown_Count);
+  Add(Notifications, Notification_Count);
+  Add(Stopwatches_down, Stopwatch_down_Count);
+  const char* saved_once = "^countdown/0\\.cdw;countdown/0\\.nof;countdown/0\\.sdw;";
+  for (void (*way_out)() : {&Save_And_Exit, &Save_And_Exit_Without_Display})
+    EXPECT_EXIT(
+        {
+          Reentering_Store store;
+          platform::Set_File_Store(&store);
+          way_out();
+          std::fputs("returned", stderr);
+        },
+        testing::ExitedWithCode(0), std::string(saved_once) + "synced;$");
 }
 
 }  // namespace

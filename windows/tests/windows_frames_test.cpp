@@ -4,16 +4,20 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "items/item_tables.h"
 #include "items/line_file.h"
 #include "items/savers.h"
+#include "platform/program_end.h"
 #include "platform/program_folder.h"
 #include "tests/support/temp_folder.h"
 #include "windows/core_simple_1.h"
 #include "windows/core_simple_stopwatch_1.h"
 #include "windows/frame_command_ids.h"
+#include "windows/frame_commands.h"
 #include "windows/item_lookup.h"
+#include "windows/picture_frame_parts.h"
 #include "windows/simple_1.h"
 #include "windows/simple_stopwatch_1.h"
 #include "windows/tests/style_folder.h"
@@ -313,6 +317,32 @@ TEST_F(Frames, closing_a_frame_hides_the_pair_and_keeps_it) {
   EXPECT_TRUE(skin.set2->IsShown());
   Frames_Of_Items().Show_spw_Time(item, "00:00:01.0");
   EXPECT_EQ(Text(skin.set2, true), "00:00:01.0");
+}
+
+int program_ends = 0;
+
+// Left to the toolkit, such a close would destroy a frame the clock and the holders
+// still reach.
+TEST(item_frame_close, that_cannot_be_refused_ends_the_program_instead) {
+  const Frame_Item plain{Frame_Family::Dated, Skin_Slot::Plain, KIND_COUNTDOWN, 0};
+  const std::function<void(wxCloseEvent&)> closes[] = {
+      [&](wxCloseEvent& event) { Refuse_Close(event, plain); },
+      [](wxCloseEvent& event) { Refuse_Picture_Close(event); },
+  };
+  platform::Set_Program_End([] { ++program_ends; });
+  for (const auto& close : closes) {
+    program_ends = 0;
+    wxCloseEvent refusable(wxEVT_CLOSE_WINDOW);
+    refusable.SetCanVeto(true);
+    close(refusable);
+    EXPECT_EQ(program_ends, 0);
+    EXPECT_TRUE(refusable.GetVeto());
+    wxCloseEvent forced(wxEVT_CLOSE_WINDOW);
+    forced.SetCanVeto(false);
+    close(forced);
+    EXPECT_EQ(program_ends, 1);
+  }
+  platform::Set_Program_End(nullptr);
 }
 
 class Fake_Tick_Timer : public platform::TickTimer {
