@@ -18,6 +18,7 @@ GdkWindow* gtk_widget_get_window(GtkWidget* widget);
 void gdk_window_get_frame_extents(GdkWindow* window, Gdk_Rectangle* rectangle);
 unsigned long g_signal_connect_data(void* instance, const char* signal, void (*handler)(),
                                     void* data, void (*destroy)(void*, void*), int flags);
+void g_signal_handler_disconnect(void* instance, unsigned long handler_id);
 }
 
 namespace {
@@ -25,24 +26,47 @@ namespace {
 struct Mapping_Callback {
   void (*mapped)(void*);
   void* data;
+  bool once = false;
+  unsigned long handler = 0;
 };
 
-int On_Map_Event(GtkWidget*, void*, void* callback) {
+int On_Map_Event(GtkWidget* widget, void*, void* callback) {
   const auto* call = static_cast<const Mapping_Callback*>(callback);
   call->mapped(call->data);
+  // GTK frees the callback once the emission is over; it is not touched after this.
+  if (call->once) g_signal_handler_disconnect(widget, call->handler);
   return 0;  // let GTK handle the event too
 }
 
 void Free_Callback(void* callback, void*) { delete static_cast<Mapping_Callback*>(callback); }
 
+void Connect_Map_Event(wxTopLevelWindow& frame, void (*mapped)(void*), void* data, bool once) {
+  GtkWidget* widget = frame.GetHandle();
+  if (!widget) return;
+  // GTK owns the callback from here and frees it with the widget or the handler.
+  auto* callback = new Mapping_Callback{mapped, data, once};
+  callback->handler =
+      g_signal_connect_data(widget, "map-event", reinterpret_cast<void (*)()>(&On_Map_Event),
+                            callback, &Free_Callback, 0);
+}
+
+void Centre_Again(void* data) {
+  auto& frame = *static_cast<wxTopLevelWindow*>(data);
+  // The toolkit sends nothing to the window system when it believes the frame is
+  // already where it is asked to be.
+  frame.Move(frame.GetPosition() + wxPoint(1, 0));
+  frame.Centre(wxBOTH);
+}
+
 }  // namespace
 
 void Notify_Each_Mapping(wxTopLevelWindow& frame, void (*mapped)(void* data), void* data) {
-  GtkWidget* widget = frame.GetHandle();
-  if (!widget) return;
-  // GTK owns the callback from here and frees it with the widget.
-  g_signal_connect_data(widget, "map-event", reinterpret_cast<void (*)()>(&On_Map_Event),
-                        new Mapping_Callback{mapped, data}, &Free_Callback, 0);
+  Connect_Map_Event(frame, mapped, data, false);
+}
+
+void Centre_Now_And_When_Mapped(wxTopLevelWindow& frame) {
+  frame.Centre(wxBOTH);
+  Connect_Map_Event(frame, &Centre_Again, &frame, true);
 }
 
 // GTK drops a value it already holds, and one set before the window exists never
