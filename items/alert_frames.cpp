@@ -76,6 +76,9 @@ Simple_Message::Simple_Message(wxWindow* parent, wxWindowID id, const wxString& 
 }
 
 void Simple_Message::OnInit() {
+#ifdef __WXGTK__
+  m_deferShow = false;  // the toolkit's deferred first show places the frame anew
+#endif
   Take_Window_Icon(*this);
   Refuse_Close_Without_Box(*this);
 }
@@ -99,6 +102,9 @@ Snooze_Message::Snooze_Message(wxWindow* parent, wxWindowID id, const wxString& 
 }
 
 void Snooze_Message::OnInit() {
+#ifdef __WXGTK__
+  m_deferShow = false;  // the toolkit's deferred first show places the frame anew
+#endif
   Take_Window_Icon(*this);
   Refuse_Close_Without_Box(*this);
 }
@@ -134,6 +140,9 @@ Finished_Message::Finished_Message(wxWindow* parent, wxWindowID id, const wxStri
 }
 
 void Finished_Message::OnInit() {
+#ifdef __WXGTK__
+  m_deferShow = false;  // the toolkit's deferred first show places the frame anew
+#endif
   Take_Window_Icon(*this);
   Refuse_Close_Without_Box(*this);
 }
@@ -170,6 +179,9 @@ Finished_Message_Single::Finished_Message_Single(wxWindow* parent, wxWindowID id
 }
 
 void Finished_Message_Single::OnInit() {
+#ifdef __WXGTK__
+  m_deferShow = false;  // the toolkit's deferred first show places the frame anew
+#endif
   Take_Window_Icon(*this);
   Refuse_Close_Without_Box(*this);
 }

@@ -1,4 +1,7 @@
+#include <wx/gdicmn.h>
 #include <wx/toplevel.h>
+
+#include <algorithm>
 
 #include "windows/frame_mapping.h"
 
@@ -50,12 +53,27 @@ void Connect_Map_Event(wxTopLevelWindow& frame, void (*mapped)(void*), void* dat
                             callback, &Free_Callback, 0);
 }
 
+// The toolkit's own centring goes by its idea of the frame's size, which is not
+// yet right when the frame is first mapped; the window system's outer size is,
+// once the toolkit has taken in the window manager's frame after the mapping.
+void Centre_By_Outer_Size(wxTopLevelWindow& frame) {
+  GdkWindow* window = gtk_widget_get_window(frame.GetHandle());
+  if (!window) return;
+  Gdk_Rectangle outer{};
+  gdk_window_get_frame_extents(window, &outer);
+  // Before the window manager has framed it, the window system has only a stand-in.
+  const wxSize size(std::max(outer.width, frame.GetSize().x),
+                    std::max(outer.height, frame.GetSize().y));
+  const wxSize screen = wxGetDisplaySize();
+  const wxPoint centred((screen.x - size.x) / 2, (screen.y - size.y) / 2);
+  // The toolkit sends no move when it believes the frame is already there.
+  frame.Move(centred + wxPoint(1, 0));
+  frame.Move(centred);
+}
+
 void Centre_Again(void* data) {
   auto& frame = *static_cast<wxTopLevelWindow*>(data);
-  // The toolkit sends nothing to the window system when it believes the frame is
-  // already where it is asked to be.
-  frame.Move(frame.GetPosition() + wxPoint(1, 0));
-  frame.Centre(wxBOTH);
+  frame.CallAfter([&frame] { Centre_By_Outer_Size(frame); });
 }
 
 }  // namespace

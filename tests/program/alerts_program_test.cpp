@@ -135,6 +135,9 @@ TEST_F(Alerts_Program, alerts_of_the_first_tick_and_later_open_centred) {
                             "Reminder : Near", "Notification Finished : Note"})
     Expect_Centred(title);
   Expect_Centred("Countdown Finished : Soon");
+  // The selection lists are centred in the same way.
+  EXPECT_EQ(Pick_From_Tray_Menu(*desktop, tockward->Pid(), COUNTDOWNS, 0), "");
+  Expect_Centred("Select Countdown to Center");
 }
 
 struct Press {
