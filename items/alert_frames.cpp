@@ -1,12 +1,16 @@
 #include "items/alert_frames.h"
 
 #include <wx/button.h>
+#include <wx/gdicmn.h>
+
+#include <algorithm>
 
 #include "items/alert_buttons.h"
 #include "items/alert_requests.h"
 #include "items/alert_styles.h"
 #include "items/toolkit_text.h"
 #include "items/window_icon.h"
+#include "windows/frame_mapping.h"
 
 static_assert(Alert_Style_Default_Frame == wxDEFAULT_FRAME_STYLE);
 
@@ -44,6 +48,23 @@ void Make_Button(wxPanel* panel, wxWindowID id, const wxString& label, int x) {
   new wxButton(panel, id, label, wxPoint(x, 55));
 }
 
+// The text is not wrapped, so a frame too narrow for its widest line grows to
+// show it whole, up to the screen's width; the buttons move right by half the
+// added width to stay centred. Then it is centred, also once it is mapped.
+void Fit_To_Text_And_Centre(wxFrame& frame, wxPanel& panel, const wxStaticText& text) {
+  constexpr int right_margin = 20;
+  const int decoration = frame.GetSize().x - frame.GetClientSize().x;
+  const int needed = text.GetPosition().x + text.GetBestSize().x + right_margin + decoration;
+  const int wanted = std::min(needed, wxGetDisplaySize().x);
+  const int added = wanted - frame.GetSize().x;
+  if (added > 0) {
+    frame.SetSize(wanted, frame.GetSize().y);
+    for (wxWindow* child : panel.GetChildren())
+      if (child != &text) child->Move(child->GetPosition() + wxPoint(added / 2, 0));
+  }
+  Centre_Now_And_When_Mapped(frame);
+}
+
 }  // namespace
 
 // --- Simple_Message ---
@@ -55,16 +76,19 @@ Simple_Message::Simple_Message(wxWindow* parent, wxWindowID id, const wxString& 
 }
 
 void Simple_Message::OnInit() {
+#ifdef __WXGTK__
+  m_deferShow = false;  // the toolkit's deferred first show places the frame anew
+#endif
   Take_Window_Icon(*this);
   Refuse_Close_Without_Box(*this);
 }
 
 void Simple_Message::Init(const wxString& text) {
-  Centre(wxBOTH);
   panel = Make_Panel(*this);
   m_text = Make_Text(panel, text, 20);
   Make_Button(panel, Ok_Id, "Ok", 112);
   Bind(wxEVT_BUTTON, &Simple_Message::onOKclick, this);
+  Fit_To_Text_And_Centre(*this, *panel, *m_text);
 }
 
 void Simple_Message::onOKclick(wxCommandEvent&) { Close(true); }
@@ -78,12 +102,14 @@ Snooze_Message::Snooze_Message(wxWindow* parent, wxWindowID id, const wxString& 
 }
 
 void Snooze_Message::OnInit() {
+#ifdef __WXGTK__
+  m_deferShow = false;  // the toolkit's deferred first show places the frame anew
+#endif
   Take_Window_Icon(*this);
   Refuse_Close_Without_Box(*this);
 }
 
 void Snooze_Message::Init(const wxString& text, int owner, int index) {
-  Centre(wxBOTH);
   panel = Make_Panel(*this);
   m_text = Make_Text(panel, text, 60);
   Make_Button(panel, Finish_Id, "Finish", 70);
@@ -92,6 +118,7 @@ void Snooze_Message::Init(const wxString& text, int owner, int index) {
   Bind(wxEVT_BUTTON, &Snooze_Message::onSnoozeclick, this, Snooze_Id);
   which_homestar = owner;
   which_number = index;
+  Fit_To_Text_And_Centre(*this, *panel, *m_text);
 }
 
 void Snooze_Message::onOKclick(wxCommandEvent&) {
@@ -113,12 +140,14 @@ Finished_Message::Finished_Message(wxWindow* parent, wxWindowID id, const wxStri
 }
 
 void Finished_Message::OnInit() {
+#ifdef __WXGTK__
+  m_deferShow = false;  // the toolkit's deferred first show places the frame anew
+#endif
   Take_Window_Icon(*this);
   Refuse_Close_Without_Box(*this);
 }
 
 void Finished_Message::Init(const wxString& text, int owner, int index) {
-  Centre(wxBOTH);
   panel = Make_Panel(*this);
   m_text = Make_Text(panel, text, 60);
   Make_Button(panel, Finish_Id, "Finish", 70);
@@ -127,6 +156,7 @@ void Finished_Message::Init(const wxString& text, int owner, int index) {
   Bind(wxEVT_BUTTON, &Finished_Message::onSnoozeclick, this, Snooze_Id);
   which_homestar = owner;
   which_number = index;
+  Fit_To_Text_And_Centre(*this, *panel, *m_text);
 }
 
 void Finished_Message::onOKclick(wxCommandEvent&) {
@@ -149,18 +179,21 @@ Finished_Message_Single::Finished_Message_Single(wxWindow* parent, wxWindowID id
 }
 
 void Finished_Message_Single::OnInit() {
+#ifdef __WXGTK__
+  m_deferShow = false;  // the toolkit's deferred first show places the frame anew
+#endif
   Take_Window_Icon(*this);
   Refuse_Close_Without_Box(*this);
 }
 
 void Finished_Message_Single::Init(const wxString& text, int owner, int index) {
   panel = Make_Panel(*this);
-  Centre(wxBOTH);
   m_text = Make_Text(panel, text, 60);
   Make_Button(panel, Finish_Id, "Finish", 112);
   Bind(wxEVT_BUTTON, &Finished_Message_Single::onOKclick, this, Finish_Id);
   which_homestar = owner;
   which_number = index;
+  Fit_To_Text_And_Centre(*this, *panel, *m_text);
 }
 
 void Finished_Message_Single::onOKclick(wxCommandEvent&) {
@@ -179,39 +212,34 @@ Frame* Make_Frame(const Alert_Request& request) {
                    wxSize(300, 150), request.style);
 }
 
-template <class Frame>
-void Present(Frame* frame) {
-  frame->Centre(wxBOTH);
-  frame->Show();
-}
-
 class Toolkit_Alert_Opener final : public Alert_Opener {
  public:
+  // Init has fitted and centred each frame; showing is all that is left.
   void Open(const Alert_Request& request) override {
     const wxString text = To_Shown_Text(request.text);
     switch (request.kind) {
       case Alert_Kind::Simple_Message: {
         auto* frame = Make_Frame<Simple_Message>(request);
         frame->Init(text);
-        Present(frame);
+        frame->Show();
         break;
       }
       case Alert_Kind::Finished_Message: {
         auto* frame = Make_Frame<Finished_Message>(request);
         frame->Init(text, request.which_homestar, request.which_number);
-        Present(frame);
+        frame->Show();
         break;
       }
       case Alert_Kind::Finished_Message_Single: {
         auto* frame = Make_Frame<Finished_Message_Single>(request);
         frame->Init(text, request.which_homestar, request.which_number);
-        Present(frame);
+        frame->Show();
         break;
       }
       case Alert_Kind::Snooze_Message: {
         auto* frame = Make_Frame<Snooze_Message>(request);
         frame->Init(text, request.which_homestar, request.which_number);
-        Present(frame);
+        frame->Show();
         break;
       }
     }

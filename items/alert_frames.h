@@ -5,7 +5,8 @@
 #include <wx/stattext.h>
 
 // The four alert frames. The caller creates one (no parent, 300 x 150), calls Init,
-// centres and shows it, and forgets it; the toolkit destroys it when it closes.
+// which widens it to its text and centres it, shows it, and forgets it; the toolkit
+// destroys it when it closes.
 // A frame made without a close box closes only through its buttons: a close
 // request from the window manager is refused, so no alert can vanish unanswered.
 

@@ -3,6 +3,7 @@
 #include <wx/sizer.h>
 
 #include "tray/my_panel.h"
+#include "windows/frame_mapping.h"
 
 TListbox::TListbox(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                    const wxSize& size, long style)
@@ -20,7 +21,7 @@ void TListbox::OnInit() {
   sizer->Add(btnPanel, 2, wxEXPAND | wxRIGHT, 10);
   Bind(wxEVT_LISTBOX_DCLICK, &TListbox::OnDblClick, this);
   panel->SetSizer(sizer);
-  Centre(wxBOTH);
+  Centre_Now_And_When_Mapped(*this);
 }
 
 // A double click chooses the entry, as "Select" does.

@@ -4,6 +4,7 @@
 
 #include "items/window_icon.h"
 #include "windows/frame_command_ids.h"
+#include "windows/frame_mapping.h"
 #include "windows/item_lookup.h"
 #include "windows/skin_visit.h"
 
@@ -21,7 +22,7 @@ void Transparancy_window::Init() {
   panel = new wxPanel(this, 0, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
   slider = new wxSlider(panel, ID_TRANSPARENCY_SLIDER, 0, 0, 255, wxPoint(10, 30), wxSize(200, -1),
                         wxSL_HORIZONTAL);
-  Centre(wxBOTH);
+  Centre_Now_And_When_Mapped(*this);
   new wxButton(panel, ID_TRANSPARENCY_OK, "Ok", wxPoint(125, 60), wxDefaultSize, 0);
   Bind(wxEVT_SLIDER, &Transparancy_window::OnScroll, this, ID_TRANSPARENCY_SLIDER);
   Bind(wxEVT_BUTTON, &Transparancy_window::OnOk, this, ID_TRANSPARENCY_OK);

@@ -18,6 +18,7 @@
 #include "items/item_entries.h"
 #include "items/item_tables.h"
 #include "items/line_file.h"
+#include "tests/program/alert_presses.h"
 #include "tests/program/item_file_text.h"
 #include "tests/program/program_harness.h"
 #include "tests/program/tray_menu.h"
@@ -240,20 +241,6 @@ struct Bad_Input {
 
 void PrintTo(const Bad_Input& row, std::ostream* out) { *out << row.name; }
 
-// Button places in the alert frames.
-constexpr int Single_Finish_X = 112;
-constexpr int Snooze_X = 155;
-
-/// Presses a button of the alert with that title and waits for the alert to close.
-void Press(const Desktop& desktop, const std::string& alert, int button_x) {
-  const std::string window = Wait_For_Window(desktop, alert);
-  ASSERT_FALSE(window.empty()) << alert;
-  // The alerts open amid the screen, one over the other: the one pressed comes to the front.
-  desktop.Run({"xdotool", "windowactivate", "--sync", window});
-  Click_Afresh(desktop, window, button_x + 20, 55 + 12);
-  EXPECT_TRUE(Wait_Until([&] { return Find_Windows(desktop, alert).empty(); }, 5s)) << alert;
-}
-
 std::string LED_Style_Text(const std::string& point_size) {
   return Lines({"2", "1", point_size, "2", "0", "1", "LED"});
 }
@@ -409,8 +396,10 @@ std::vector<Bad_Input> Cases() {
            },
        .windows = {"Odd date", "Odd past", "Odd start", "Notification Finished : Odd note",
                    "Snooze : Odd past"},
-       .act = [](const Desktop& desktop,
-                 pid_t) { Press(desktop, "Countdown Finished : Odd past", Snooze_X); }},
+       .act =
+           [](const Desktop& desktop, pid_t) {
+             Press_Alert_Button(desktop, "Countdown Finished : Odd past", Snooze_X);
+           }},
 
       {.name = "non_advancing_repeat",
        .readme = "A repeat span that does not move the target forward counts as no repeat: "
@@ -432,7 +421,7 @@ std::vector<Bad_Input> Cases() {
              for (const char* alert :
                   {"Countdown Finished : Stuck repeat", "Countdown Finished : Backward repeat",
                    "Notification Finished : Stuck note"})
-               Press(desktop, alert, Single_Finish_X);
+               Press_Alert_Button(desktop, alert, Single_Finish_X);
              EXPECT_TRUE(Wait_Until([&] {
                return Find_Windows(desktop, "Stuck repeat").empty() &&
                       Find_Windows(desktop, "Backward repeat").empty();

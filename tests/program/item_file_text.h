@@ -32,14 +32,20 @@ Record Read_Item_File(const std::string& bytes,
   return record;
 }
 
+/// Sets a countdown's or notification's target to a moment seen from now (past when negative).
+template <class Record>
+void Target_In(Record& record, std::time_t seconds_from_now) {
+  const std::time_t at = std::time(nullptr) + seconds_from_now;
+  std::tm parts{};
+  localtime_r(&at, &parts);
+  record.y = parts.tm_year + 1900, record.m = parts.tm_mon, record.d = parts.tm_mday;
+  record.h = parts.tm_hour, record.mins = parts.tm_min, record.s = parts.tm_sec;
+}
+
 /// Sets a countdown's or notification's target three hours from now, so no alert comes meanwhile.
 template <class Record>
 void Three_Hours_Ahead(Record& record) {
-  const std::time_t later = std::time(nullptr) + 3 * 3600;
-  std::tm parts{};
-  localtime_r(&later, &parts);
-  record.y = parts.tm_year + 1900, record.m = parts.tm_mon, record.d = parts.tm_mday;
-  record.h = parts.tm_hour, record.mins = parts.tm_min, record.s = parts.tm_sec;
+  Target_In(record, 3 * 3600);
 }
 
 /// A countdown three hours ahead in a style (1 plain, 2 LED, 3 picture) at a place.

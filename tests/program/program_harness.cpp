@@ -377,6 +377,20 @@ std::string Window_Property(const Desktop& desktop, const std::string& window,
   return {};
 }
 
+Geometry Outer_Geometry(const Desktop& desktop, const std::string& window) {
+  const std::string info = desktop.Run({"xwininfo", "-id", window});
+  const auto number_after = [&](const std::string& label) {
+    const auto at = info.find(label);
+    return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + label.size());
+  };
+  int left = 0, right = 0, top = 0, bottom = 0;
+  std::sscanf(Window_Property(desktop, window, "_NET_FRAME_EXTENTS").c_str(), "%d, %d, %d, %d",
+              &left, &right, &top, &bottom);
+  return {number_after("Absolute upper-left X:") - left,
+          number_after("Absolute upper-left Y:") - top, number_after("  Width:") + left + right,
+          number_after("  Height:") + top + bottom};
+}
+
 void Click(const Desktop& desktop, const std::string& window, int x, int y, int button) {
   desktop.Run({"xdotool", "mousemove", "--sync", "--window", window, std::to_string(x),
                std::to_string(y), "click", std::to_string(button)});

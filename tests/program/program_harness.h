@@ -143,6 +143,9 @@ struct Geometry {
 };
 /// The window's outer position and inner size, as xdotool reports them.
 Geometry Window_Geometry(const Desktop& desktop, const std::string& window);
+/// The window's place and size with the window manager's frame around it, as the X
+/// server has them now.
+Geometry Outer_Geometry(const Desktop& desktop, const std::string& window);
 /// xprop's value text of one property of a window ("" when it has none).
 std::string Window_Property(const Desktop& desktop, const std::string& window,
                             const std::string& property);

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/program/alert_presses.h"
 #include "tests/program/program_harness.h"
 
 namespace {
@@ -174,7 +175,7 @@ TEST_F(Schedule_Program, finish_ends_the_countdown_with_its_action_and_a_beep) {
   std::this_thread::sleep_for(1s);
   ASSERT_EQ(Find_Windows(*desktop, "Countdown Finished : Party").size(), 1u);
 
-  Click(*desktop, alert[0], 112 + 20, 55 + 12);  // "Finish"
+  ASSERT_TRUE(Press_Alert_Button(*desktop, "Countdown Finished : Party", Single_Finish_X));
   EXPECT_EQ(Wait_For_Windows(*desktop, "Party").size(), 1u) << "the finish action's message";
   EXPECT_TRUE(Find_Windows(*desktop, "Countdown Finished : Party").empty());
   EXPECT_TRUE(Wait_Until([&] { return Line_Of(folder.Read("countdown/0.cdw"), 5) == "2"; }))
@@ -187,9 +188,7 @@ TEST_F(Schedule_Program, snooze_brings_the_alert_back_after_its_span) {
   Running_Program tockward(*desktop, folder.Path() / "Tockward", Options());
   const auto alert = Wait_For_Windows(*desktop, "Countdown Finished : Nap");
   ASSERT_EQ(alert.size(), 1u) << tockward.Stderr();
-  Click(*desktop, alert[0], 155 + 20, 55 + 12);  // "Snooze"
-  EXPECT_TRUE(
-      Wait_Until([&] { return Find_Windows(*desktop, "Countdown Finished : Nap").empty(); }));
+  ASSERT_TRUE(Press_Alert_Button(*desktop, "Countdown Finished : Nap", Snooze_X));
   std::this_thread::sleep_for(1s);
   EXPECT_TRUE(Find_Windows(*desktop, "Snooze : Nap").empty()) << "too early";
   EXPECT_EQ(Wait_For_Windows(*desktop, "Snooze : Nap", 8s).size(), 1u);

@@ -2,6 +2,7 @@
 #include <wx/app.h>
 #include <wx/toplevel.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -443,10 +444,16 @@ TEST_F(Frames, set_transparancy_opens_at_the_stored_value_and_the_slider_sets_fr
   Apply_Item_Transparency(KIND_COUNTDOWN, WINDOWSTYLE_PLAIN, 5, 10);
   EXPECT_EQ(item.window_h, 200);
 
+  // "Ok" closes its own dialog only.
+  const auto open = [](const Transparancy_window* dialog) {
+    return std::find(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), dialog) !=
+           wxTopLevelWindows.end();
+  };
   wxCommandEvent ok(wxEVT_BUTTON, ID_TRANSPARENCY_OK);
   first->FindWindow(ID_TRANSPARENCY_OK)->ProcessWindowEvent(ok);
-  Pump(50ms);
-  EXPECT_NE(Newest_Dialog(), nullptr);
+  EXPECT_TRUE(Pump_Until([&] { return !open(first); }));
+  EXPECT_TRUE(open(second));
+  EXPECT_TRUE(open(from_tray));
 }
 
 TEST_F(Frames, a_hidden_twin_takes_its_transparency_when_shown) {
