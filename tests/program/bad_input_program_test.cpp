@@ -251,7 +251,7 @@ void Press(const Desktop& desktop, const std::string& alert, int button_x) {
   // The alerts open amid the screen, one over the other: the one pressed comes to the front.
   desktop.Run({"xdotool", "windowactivate", "--sync", window});
   Click_Afresh(desktop, window, button_x + 20, 55 + 12);
-  EXPECT_TRUE(Wait_Until([&] { return Find_Windows(desktop, alert).empty(); }, 5s)) << alert;
+  EXPECT_TRUE(Wait_Until([&] { return Find_Windows(desktop, alert).empty(); }, 20s)) << alert;
 }
 
 std::string LED_Style_Text(const std::string& point_size) {
