@@ -48,7 +48,7 @@ class Frames : public testing::Test {
   void TearDown() override {
     Make_Item_Tables();
     for (wxWindow* window : wxTopLevelWindows) window->Destroy();
-    Pump(50ms);
+    Pump_Until([] { return wxTopLevelWindows.IsEmpty(); });
     Set_Item_Frames(nullptr);
     EXPECT_EQ(windows_test::Take_Assertions(), std::vector<std::string>{});
   }
