@@ -16,7 +16,6 @@ Item_Frame::Item_Frame(const wxString& title, const wxSize& size, long style)
   SetBackgroundStyle(wxBG_STYLE_SYSTEM);
   wxFrame::DoGetPosition(&m_position.x, &m_position.y);
   Notify_Each_Mapping(*this, &Item_Frame::On_Mapped, this);
-  Bind(wxEVT_MOVE, &Item_Frame::On_Moved, this);
 }
 
 bool Item_Frame::Show(bool show) {
@@ -41,10 +40,18 @@ void Item_Frame::Set_Opacity(int alpha) {
   Apply_Window_Opacity(*this, m_alpha);
 }
 
+// The toolkit may report the move while it is being made; the position asked
+// for is recorded first, so whatever handles that report reads it.
 void Item_Frame::DoSetSize(int x, int y, int width, int height, int sizeFlags) {
+  const bool any_value = (sizeFlags & wxSIZE_ALLOW_MINUS_ONE) != 0;
+  const bool placed = x != wxDefaultCoord || y != wxDefaultCoord || any_value;
+  if (placed) {
+    if (x != wxDefaultCoord || any_value) m_position.x = x;
+    if (y != wxDefaultCoord || any_value) m_position.y = y;
+  }
+  m_placing = true;
   wxFrame::DoSetSize(x, y, width, height, sizeFlags);
-  const bool placed =
-      x != wxDefaultCoord || y != wxDefaultCoord || (sizeFlags & wxSIZE_ALLOW_MINUS_ONE);
+  m_placing = false;
   if (placed) wxFrame::DoGetPosition(&m_position.x, &m_position.y);  // as asked
 }
 
@@ -56,10 +63,15 @@ void Item_Frame::DoGetPosition(int* x, int* y) const {
 // Until the window manager has mapped every show, the moves it reports are its
 // own placement, and a hidden frame's are leftovers; otherwise they are where the
 // frame really is (dragged, say).
-void Item_Frame::On_Moved(wxMoveEvent& event) {
-  event.Skip();
-  if (m_maps_awaited == 0 && wxFrame::IsShown())
+void Item_Frame::Take_Reported_Position() {
+  if (!m_placing && m_maps_awaited == 0 && wxFrame::IsShown())
     Outer_Position_On_Screen(*this, m_position.x, m_position.y);
+}
+
+bool Item_Frame::TryBefore(wxEvent& event) {
+  if (event.GetEventType() == wxEVT_MOVE && event.GetEventObject() == this)
+    Take_Reported_Position();
+  return wxFrame::TryBefore(event);
 }
 
 void Item_Frame::On_Mapped(void* data) {

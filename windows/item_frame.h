@@ -20,13 +20,20 @@ class Item_Frame : public wxFrame {
   /// 0 fully transparent to 255 opaque; kept for every later mapping.
   void Set_Opacity(int alpha);
 
+  /// True once the window manager has mapped every show asked for: from then on
+  /// the frame stands where its position says.
+  bool Is_Placed() const { return m_maps_awaited == 0 && !m_apply_pending; }
+
  protected:
   void DoSetSize(int x, int y, int width, int height, int sizeFlags) override;
   void DoGetPosition(int* x, int* y) const override;
+  /// A move is recorded before any handler of it runs, so that a handler that
+  /// saves the item reads where the frame now stands.
+  bool TryBefore(wxEvent& event) override;
 
  private:
   static void On_Mapped(void* frame);
-  void On_Moved(wxMoveEvent& event);
+  void Take_Reported_Position();
   void Apply_Shown();
 
   wxPoint m_position;      // where the frame stands, or is to stand once mapped
@@ -34,4 +41,5 @@ class Item_Frame : public wxFrame {
   int m_alpha = 255;
   bool m_wanted_shown = false;
   bool m_apply_pending = false;
+  bool m_placing = false;  // inside our own move: the window system lags behind
 };

@@ -5,6 +5,7 @@
 #include <wx/log.h>
 
 #include "windows/frame_commands.h"
+#include "windows/frame_mapping.h"
 #include "windows/key_colour.h"
 
 wxBitmap Load_Png(const wxString& path) {
@@ -26,11 +27,14 @@ wxRegion Shape_Region(const wxBitmap& shape, int tolerance) {
   return region;
 }
 
-void Begin_Drag(wxWindow& frame, const wxMouseEvent& event, int& deltaX, int& deltaY) {
+void Begin_Drag(wxTopLevelWindow& frame, const wxMouseEvent& event, int& deltaX, int& deltaY) {
   // A second press before the release (a double click) keeps the capture it has.
   if (!frame.HasCapture()) frame.CaptureMouse();
+  // Both corners as the window system has them now: the frame's own position
+  // may be one the window manager has not carried out yet.
   const wxPoint pointer = frame.ClientToScreen(event.GetPosition());
-  const wxPoint corner = frame.GetPosition();
+  wxPoint corner = frame.GetPosition();
+  Outer_Position_On_Screen(frame, corner.x, corner.y);
   deltaX = pointer.x - corner.x;
   deltaY = pointer.y - corner.y;
 }

@@ -8,6 +8,7 @@ class wxCloseEvent;
 class wxMouseEvent;
 class wxMouseCaptureLostEvent;
 class wxMoveEvent;
+class wxTopLevelWindow;
 class wxWindow;
 
 // What the two picture frame classes share.
@@ -24,8 +25,10 @@ wxBitmap Load_Png(const wxString& path);
 /// The pixels of the shape image that are not key colour; empty for an empty bitmap.
 wxRegion Shape_Region(const wxBitmap& shape, int tolerance);
 
-/// Left button down: the mouse captured for the frame, the grab offset kept.
-void Begin_Drag(wxWindow& frame, const wxMouseEvent& event, int& deltaX, int& deltaY);
+/// Left button down: the mouse captured for the frame, the grab offset kept: where
+/// the pointer is on the frame, whether or not the window manager has put the
+/// frame where it was asked to stand yet.
+void Begin_Drag(wxTopLevelWindow& frame, const wxMouseEvent& event, int& deltaX, int& deltaY);
 /// A motion with the left button down puts the frame under the pointer again;
 /// true when it did.
 bool Follow_Drag(wxWindow& frame, const wxMouseEvent& event, int deltaX, int deltaY);

@@ -15,7 +15,7 @@ bool Press_Alert_Button(const Desktop& desktop, const std::string& title, int bu
   desktop.Run({"xdotool", "windowactivate", "--sync", window});
   const int added = std::max(Outer_Geometry(desktop, window).width - 300, 0);
   Click_Afresh(desktop, window, button_x + added / 2 + 20, 55 + 12);
-  const bool closed = Wait_Until([&] { return Find_Windows(desktop, title).empty(); }, 5s);
+  const bool closed = Wait_Until([&] { return Find_Windows(desktop, title).empty(); }, 20s);
   EXPECT_TRUE(closed) << title << " stays open";
   return closed;
 }

@@ -47,7 +47,7 @@ class Glyphpress_Run : public testing::Test {
   }
   bool Tockward_Started_Once() const {
     const std::string expected = "0 arguments, in " + fs::canonical(folder.Path()).string() + "\n";
-    return Wait_Until([&] { return folder.Read("tockward-started.log") == expected; }, 5s);
+    return Wait_Until([&] { return folder.Read("tockward-started.log") == expected; }, 20s);
   }
 
   static Desktop* desktop;

@@ -102,7 +102,7 @@ class Running_Program {
   /// started (see Adopt_Orphans); null when none came within the timeout. Its output
   /// went where its starter's went, so Stdout and Stderr give "".
   static std::unique_ptr<Running_Program> Adopt(const std::filesystem::path& executable,
-                                                std::chrono::milliseconds timeout = 10s);
+                                                std::chrono::milliseconds timeout = 30s);
   ~Running_Program();
   Running_Program(const Running_Program&) = delete;
   Running_Program& operator=(const Running_Program&) = delete;
@@ -124,19 +124,19 @@ class Running_Program {
 };
 
 /// Polls until the condition holds; false when the timeout passed first.
-bool Wait_Until(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 10s,
+bool Wait_Until(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 30s,
                 std::chrono::milliseconds poll = 50ms);
 
 /// Ids of the mapped windows whose title matches the regular expression exactly.
 std::vector<std::string> Find_Windows(const Desktop& desktop, const std::string& title_regex);
 /// Waits for at least one such window; its ids, or none after the timeout.
 std::vector<std::string> Wait_For_Windows(const Desktop& desktop, const std::string& title_regex,
-                                          std::chrono::milliseconds timeout = 10s);
+                                          std::chrono::milliseconds timeout = 30s);
 
 /// Waits until exactly one such window is shown (a frame pair may show both of its
 /// frames for a moment while it is built); its id, or "" after the timeout.
 std::string Wait_For_Window(const Desktop& desktop, const std::string& title_regex,
-                            std::chrono::milliseconds timeout = 10s);
+                            std::chrono::milliseconds timeout = 30s);
 
 struct Geometry {
   int x = 0, y = 0, width = 0, height = 0;

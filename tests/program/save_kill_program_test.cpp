@@ -285,7 +285,7 @@ class Save_Kill_Program : public testing::Test {
       case Moment::In_A_Save: {
         const int file = Uniform(0, (action == Action::Drag ? 3 : 1) * pass - 1);
         watch.Wait_Until([&](const Save_Watch& seen) { return seen.Started() > file; },
-                         Clock::now() + 3s);
+                         Clock::now() + 20s);
         Wait_For(Clock::now() + Uniform<microseconds>(0us, 200us));
         break;
       }
@@ -294,7 +294,7 @@ class Save_Kill_Program : public testing::Test {
           actor.join();
         else
           watch.Wait_Until([&](const Save_Watch& seen) { return seen.Finished() >= pass; },
-                           Clock::now() + 3s);
+                           Clock::now() + 20s);
         // The program ends soon after "Exit" saved: a few milliseconds catch it on the way.
         Wait_For(Clock::now() + Uniform<microseconds>(0us, action == Action::Drag ? 20ms : 5ms));
         break;

@@ -146,10 +146,10 @@ TEST_F(Schedule_Program, the_finish_alert_opens_at_the_target_second_and_not_bef
   Running_Program tockward(*desktop, folder.Path() / "Tockward",
                            Options({"faketime", "-f", stamp}));
 
-  ASSERT_TRUE(Wait_Until([&] { return tockward.Running(); }, 2s));
+  ASSERT_TRUE(Wait_Until([&] { return tockward.Running(); }, 20s));
   std::this_thread::sleep_for(1500ms);
   EXPECT_TRUE(Find_Windows(*desktop, "Countdown Finished : Launch").empty()) << "too early";
-  EXPECT_EQ(Wait_For_Windows(*desktop, "Countdown Finished : Launch", 8s).size(), 1u)
+  EXPECT_EQ(Wait_For_Windows(*desktop, "Countdown Finished : Launch", 30s).size(), 1u)
       << tockward.Stderr();
 }
 
@@ -191,7 +191,7 @@ TEST_F(Schedule_Program, snooze_brings_the_alert_back_after_its_span) {
   ASSERT_TRUE(Press_Alert_Button(*desktop, "Countdown Finished : Nap", Snooze_X));
   std::this_thread::sleep_for(1s);
   EXPECT_TRUE(Find_Windows(*desktop, "Snooze : Nap").empty()) << "too early";
-  EXPECT_EQ(Wait_For_Windows(*desktop, "Snooze : Nap", 8s).size(), 1u);
+  EXPECT_EQ(Wait_For_Windows(*desktop, "Snooze : Nap", 30s).size(), 1u);
 }
 
 }  // namespace

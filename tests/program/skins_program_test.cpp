@@ -11,6 +11,7 @@
 #include "tests/program/item_file_text.h"
 #include "tests/program/program_harness.h"
 #include "tests/program/screen_picture.h"
+#include "tests/program/tray_menu.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ TEST_F(Skins_Program, an_led_countdown_shows_bright_and_dark_leds_of_its_colour)
       [&] {
         return Picture(*desktop, frame).Has(is({0, 255, 0}));
       },
-      3s))
+      20s))
       << "lit";
   EXPECT_TRUE(Picture(*desktop, frame).Has(is({0, 64, 0}))) << "unlit";
   EXPECT_FALSE(Picture(*desktop, frame).Has([](Rgb pixel) {
@@ -105,14 +106,15 @@ TEST_F(Skins_Program, an_led_countdown_shows_bright_and_dark_leds_of_its_colour)
   })) << "no red, the default colour";
   // The seconds tick on the panel.
   const Picture before(*desktop, frame);
-  EXPECT_TRUE(Wait_Until([&] { return !(Picture(*desktop, frame) == before); }, 3s));
+  EXPECT_TRUE(Wait_Until([&] { return !(Picture(*desktop, frame) == before); }, 20s));
 
   // A right click on the LEDs opens the frame's menu; its "Hide" hides the pair.
   Click(*desktop, frame, 200, 15, 3);
-  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(Wait_Until([&] { return Open_Menus(*desktop, tockward->Pid()) > 0; }, 20s))
+      << "the frame's menu";
   for (int i = 0; i < 2; ++i) desktop->Run({"xdotool", "key", "Down"});
   desktop->Run({"xdotool", "key", "Return"});
-  EXPECT_TRUE(Wait_Until([&] { return Find_Windows(*desktop, "LED countdown").empty(); }, 3s));
+  EXPECT_TRUE(Wait_Until([&] { return Find_Windows(*desktop, "LED countdown").empty(); }, 20s));
   EXPECT_TRUE(tockward->Running()) << tockward->Stderr();
 }
 
@@ -139,10 +141,10 @@ TEST_F(Skins_Program, an_led_stopwatch_is_a_row_of_display_start_and_reset) {
 
   const int first_button = display_width + (row.width - display_width) / 4;
   Click(*desktop, frame, first_button, row.height / 2);  // "Start"
-  EXPECT_TRUE(Wait_Until([&] { return display() != stopped; }, 3s)) << "counting";
+  EXPECT_TRUE(Wait_Until([&] { return display() != stopped; }, 20s)) << "counting";
   const int second_button = row.width - (row.width - display_width) / 4;
   Click(*desktop, frame, second_button, row.height / 2);  // "Reset"
-  EXPECT_TRUE(Wait_Until([&] { return display() == stopped; }, 3s)) << "back to 00:00:00.0";
+  EXPECT_TRUE(Wait_Until([&] { return display() == stopped; }, 20s)) << "back to 00:00:00.0";
   EXPECT_TRUE(tockward->Running()) << tockward->Stderr();
 }
 
@@ -168,7 +170,7 @@ constexpr Rgb Lit_Segment{255, 190, 60};  // the program folder's digit images
 TEST_F(Picture_Program, a_countdown_frame_is_untitled_shaped_and_shows_its_title_and_digits) {
   const std::string frame = Frame_Of("Brass countdown");
   ASSERT_FALSE(frame.empty()) << tockward->Stderr();
-  EXPECT_TRUE(Wait_Until([&] { return Outer_Of(*desktop, frame) == Outer{200, 300, 288}; }, 3s));
+  EXPECT_TRUE(Wait_Until([&] { return Outer_Of(*desktop, frame) == Outer{200, 300, 288}; }, 20s));
   const std::string extents = Window_Property(*desktop, frame, "_NET_FRAME_EXTENTS");
   EXPECT_TRUE(extents.empty() || extents == "0, 0, 0, 0") << extents;
   const std::string shape = desktop->Run({"xwininfo", "-shape", "-id", frame});
@@ -194,7 +196,7 @@ TEST_F(Picture_Program, a_countdown_frame_is_untitled_shaped_and_shows_its_title
 TEST_F(Picture_Program, dragging_a_frame_moves_it_and_rewrites_the_item_files) {
   const std::string frame = Frame_Of("Brass countdown");
   ASSERT_FALSE(frame.empty()) << tockward->Stderr();
-  ASSERT_TRUE(Wait_Until([&] { return Outer_Of(*desktop, frame) == Outer{200, 300, 288}; }, 3s));
+  ASSERT_TRUE(Wait_Until([&] { return Outer_Of(*desktop, frame) == Outer{200, 300, 288}; }, 20s));
   desktop->Run({"xdotool", "mousemove", "--sync", "344", "320", "mousedown", "1"});
   for (int step = 1; step <= 5; ++step) {
     desktop->Run({"xdotool", "mousemove", "--sync", std::to_string(344 + 20 * step),

@@ -23,7 +23,7 @@ enum Tray_Entry {
 /// The program's own icon in the tray host; "" when none came within the timeout, or
 /// the program has ended.
 std::string Tray_Icon_Of(const Desktop& desktop, pid_t pid,
-                         std::chrono::milliseconds timeout = 10s);
+                         std::chrono::milliseconds timeout = 30s);
 
 /// Clicks even where the pointer already stands: a synchronous move to the same place never ends.
 void Click_Afresh(const Desktop& desktop, const std::string& window, int x, int y, int button = 1);

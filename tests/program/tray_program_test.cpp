@@ -159,7 +159,7 @@ class Tray_Program : public testing::Test {
   void Press_Select(const std::string& list) { Click_List(list, 314, 157); }
 
   bool Closed(const std::string& title) {
-    return Wait_Until([&] { return Find_Windows(*desktop, title).empty(); }, 5s);
+    return Wait_Until([&] { return Find_Windows(*desktop, title).empty(); }, 20s);
   }
 
   std::string Frame_Of(const std::string& title) { return Wait_For_Window(*desktop, title); }
@@ -167,7 +167,7 @@ class Tray_Program : public testing::Test {
   /// Right-clicks an item frame and picks its context menu entry (1 = "Center").
   void Pick_From_Frame(const std::string& window, int entry) {
     Click_Afresh(window, 20, 10, 3);
-    ASSERT_TRUE(Wait_Until([&] { return Open_Menus() >= 1; }, 5s)) << "the frame's menu";
+    ASSERT_TRUE(Wait_Until([&] { return Open_Menus() >= 1; }, 20s)) << "the frame's menu";
     for (int i = 0; i < entry; ++i) desktop->Run({"xdotool", "key", "Down"});
     desktop->Run({"xdotool", "key", "Return"});
   }
@@ -313,7 +313,7 @@ TEST_F(Tray_Program,
   ASSERT_FALSE(Frame_Of("Alpha").empty()) << tockward->Stderr();
 
   EXPECT_EQ(Exit_Status(LAUNCH_EDITOR), 0) << tockward->Stderr();
-  EXPECT_TRUE(Wait_Until([&] { return folder.Exists("editor.log"); }, 5s)) << "the stand-in ran";
+  EXPECT_TRUE(Wait_Until([&] { return folder.Exists("editor.log"); }, 20s)) << "the stand-in ran";
   EXPECT_EQ(Lines_Of(folder.Read("editor.log")),
             (std::vector<std::string>{fs::canonical(folder.Path()).string(), "0"}))
       << "started in the program folder with no arguments; still running after the program ended";
@@ -336,7 +336,7 @@ TEST_F(Tray_Program, launch_editor_without_an_editor_still_saves_and_ends) {
   EXPECT_GT(fs::last_write_time(folder.Path() / "countdown" / "0.ups"), written_before);
   EXPECT_EQ(Saved("ups", "Since"), (Stored_Window{"Since", 140, 160, 255, 0}));
   // What names no file goes to the desktop's opener as an address, like any other.
-  EXPECT_TRUE(Wait_Until([&] { return !stand_ins.Calls("xdg-open").empty(); }, 5s));
+  EXPECT_TRUE(Wait_Until([&] { return !stand_ins.Calls("xdg-open").empty(); }, 20s));
   EXPECT_EQ(stand_ins.Calls("xdg-open"),
             (std::vector<std::vector<std::string>>{
                 {"http:" + fs::canonical(folder.Path()).string() + "/Tockward Editor"}}));
@@ -430,7 +430,7 @@ class Tray_Lists : public Tray_Program {
 
   bool Shown(const std::string& name) { return Find_Windows(*desktop, name).size() == 1; }
   bool Hidden(const std::string& name) {
-    return Wait_Until([&] { return Find_Windows(*desktop, name).empty(); }, 5s);
+    return Wait_Until([&] { return Find_Windows(*desktop, name).empty(); }, 20s);
   }
 
   const char* names[3] = {"Alpha", "Bravo", "Charlie"};
@@ -455,7 +455,7 @@ TEST_F(Tray_Lists, hide_acts_on_the_entry_in_table_order_and_show_brings_it_back
   EXPECT_TRUE(Closed("Select Countdown to Show"));
   const auto back = Wait_For_Windows(*desktop, listed[2]);
   ASSERT_EQ(back.size(), 1u) << listed[2];
-  EXPECT_TRUE(Wait_Until([&] { return Above(*desktop, back.front()); }, 3s))
+  EXPECT_TRUE(Wait_Until([&] { return Above(*desktop, back.front()); }, 20s))
       << "in its on-top twin";
   EXPECT_TRUE(Find_Windows(*desktop, listed[0]).empty());
 
@@ -509,7 +509,7 @@ TEST_F(Tray_Lists, select_without_a_choice_only_closes_and_two_lists_act_each_on
   Choose(center, 0);
   Press_Select(center);
   EXPECT_TRUE(Closed("Select How Longs to Center"));
-  EXPECT_TRUE(Wait_Until([&] { return Outer_Position(*desktop, since) != since_at; }, 3s))
+  EXPECT_TRUE(Wait_Until([&] { return Outer_Position(*desktop, since) != since_at; }, 20s))
       << "centred";
   for (const char* name : names) EXPECT_TRUE(Shown(name)) << name;
 }

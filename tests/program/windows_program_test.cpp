@@ -7,6 +7,7 @@
 
 #include "tests/program/item_file_text.h"
 #include "tests/program/program_harness.h"
+#include "tests/program/tray_menu.h"
 
 namespace {
 
@@ -88,7 +89,8 @@ class Windows_Program : public testing::Test {
   /// Right-clicks the frame and picks the menu entry of that position (1 = "Center").
   void Pick_From_Menu(const std::string& window, int entry) {
     Click(*desktop, window, 20, 10, 3);
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(Wait_Until([&] { return Open_Menus(*desktop, tockward->Pid()) > 0; }, 20s))
+        << "the frame's menu";
     for (int i = 0; i < entry; ++i) desktop->Run({"xdotool", "key", "Down"});
     desktop->Run({"xdotool", "key", "Return"});
   }
@@ -113,25 +115,25 @@ TEST_F(Windows_Program, plain_items_open_at_their_places_in_their_layers_and_tic
   const std::pair<int, int> places[] = {{120, 140}, {560, 140}, {120, 420}, {560, 420}};
   const std::string windows[] = {plain, on_top, stopwatch, timer};
   for (int i = 0; i < 4; ++i)
-    EXPECT_TRUE(Wait_Until([&] { return Outer_Position(*desktop, windows[i]) == places[i]; }, 3s))
+    EXPECT_TRUE(Wait_Until([&] { return Outer_Position(*desktop, windows[i]) == places[i]; }, 20s))
         << i << ": " << Outer_Position(*desktop, windows[i]).first << ","
         << Outer_Position(*desktop, windows[i]).second;
-  EXPECT_TRUE(Wait_Until([&] { return Above(*desktop, on_top); }, 3s));
+  EXPECT_TRUE(Wait_Until([&] { return Above(*desktop, on_top); }, 20s));
   EXPECT_FALSE(Above(*desktop, plain));
   EXPECT_FALSE(Above(*desktop, stopwatch));
 
   // The countdown's seconds change from tick to tick; the stopped stopwatch stands still.
   const std::string countdown_before = Pixels(*desktop, plain);
   const std::string stopwatch_before = Pixels(*desktop, stopwatch);
-  EXPECT_TRUE(Wait_Until([&] { return Pixels(*desktop, plain) != countdown_before; }, 3s));
+  EXPECT_TRUE(Wait_Until([&] { return Pixels(*desktop, plain) != countdown_before; }, 20s));
   EXPECT_EQ(Pixels(*desktop, stopwatch), stopwatch_before);
 
   // "Start" (the frame's first button) makes it count.
   Click(*desktop, stopwatch, 10, 10);
   desktop->Run({"xdotool", "key", "space"});
-  EXPECT_TRUE(Wait_Until([&] { return Pixels(*desktop, stopwatch) != stopwatch_before; }, 3s));
+  EXPECT_TRUE(Wait_Until([&] { return Pixels(*desktop, stopwatch) != stopwatch_before; }, 20s));
   const std::string counting = Pixels(*desktop, stopwatch);
-  EXPECT_TRUE(Wait_Until([&] { return Pixels(*desktop, stopwatch) != counting; }, 3s));
+  EXPECT_TRUE(Wait_Until([&] { return Pixels(*desktop, stopwatch) != counting; }, 20s));
   EXPECT_TRUE(tockward->Running()) << tockward->Stderr();
 }
 

@@ -12,6 +12,7 @@
 #include "items/item_layouts.h"
 #include "items/item_tables.h"
 #include "items/record_lines.h"
+#include "items/savers.h"
 #include "items/stopwatch_timing.h"
 #include "items/tests/recorders.h"
 #include "ledpanel/dot_matrix_panel.h"
@@ -21,12 +22,15 @@
 #include "windows/core_basic_led.h"
 #include "windows/core_stopwatch_basic_led.h"
 #include "windows/frame_command_ids.h"
+#include "windows/frame_pair.h"
 #include "windows/key_colour.h"
 #include "windows/picture_frame_parts.h"
 #include "windows/picture_stopwatch_window.h"
 #include "windows/picture_window.h"
 #include "windows/shaped.h"
 #include "windows/shaped_stopwatch.h"
+#include "windows/simple_stopwatch_1.h"
+#include "windows/skin_visit.h"
 #include "windows/tests/style_folder.h"
 #include "windows/tests/toolkit_desktop.h"
 #include "windows/window_creation.h"
@@ -36,11 +40,14 @@
 namespace {
 
 using namespace std::chrono_literals;
+using windows_test::Opacity;
+using windows_test::Outer_Position;
 using windows_test::Pump;
 using windows_test::Pump_Until;
 namespace fs = std::filesystem;
 
-constexpr int LED_STYLE = 2, LED_DEFAULTS_STYLE = 5, PICTURE_STYLE = 3, NO_PICTURES_STYLE = 6;
+constexpr int PLAIN_STYLE = 7, LED_STYLE = 2, LED_DEFAULTS_STYLE = 5, PICTURE_STYLE = 3,
+              NO_PICTURES_STYLE = 6;
 
 // The test pictures: 48 x 30 frames, 4 x 4 digits in a colour of their own.
 constexpr int FACE_WIDTH = 48, FACE_HEIGHT = 30;
@@ -88,6 +95,7 @@ class Skins : public testing::Test {
     Make_Item_Tables();
     Install_Window_Frames();
     fs::create_directories(work.Path() / "countdown");
+    styles.Write("7.sty_spw", "1\r\n1\r\nPlain\r\n");
     styles.Write("2.sty", "2\r\n1\r\n3\r\n2\r\n0\r\n1\r\nGreen LED\r\n");
     styles.Write("2.sty_spw", "2\r\n1\r\n3\r\n5\r\n0\r\n1\r\nMagenta LED\r\n");
     styles.Write("5.sty", "2\r\n1\r\n2\r\n8\r\n3\r\n2\r\nDefaults\r\n");
@@ -105,16 +113,23 @@ class Skins : public testing::Test {
   }
 
   void TearDown() override {
-    Make_Item_Tables();
-    for (wxWindow* window : wxTopLevelWindows) window->Destroy();
-    Pump(50ms);
+    Start_Over();
     Set_Item_Frames(nullptr);
     EXPECT_EQ(windows_test::Take_Assertions(), std::vector<std::string>{});
   }
 
+  /// No items, no frames, no item files.
+  void Start_Over() {
+    Make_Item_Tables();
+    for (wxWindow* window : wxTopLevelWindows) window->Destroy();
+    Pump_Until([] { return wxTopLevelWindows.IsEmpty(); });
+    for (const auto& file : fs::directory_iterator(work.Path() / "countdown")) fs::remove(file);
+    Install_Window_Frames();
+  }
+
   template <class Record>
   Record& Add(Item_Table<Record>& table, int& count, const std::string& name, int style, int x,
-              int y, const std::function<void(int)>& create) {
+              int y, const std::function<void(int)>& create, int alpha = 255) {
     auto& item = table[count++];
     item = std::make_unique<Record>();
     if constexpr (std::is_same_v<Record, Countdown_type>)
@@ -122,18 +137,20 @@ class Skins : public testing::Test {
     else
       item->name = name;
     item->window_type = style;
-    item->window_x = x, item->window_y = y, item->window_h = 255;
+    item->window_x = x, item->window_y = y, item->window_h = alpha;
     create(count - 1);
     return *item;
   }
-  Countdown_type& Countdown(const std::string& name, int style, int x = 100, int y = 120) {
-    return Add(Countdowns, Countdown_Count, name, style, x, y, Create_cdw_Window);
+  Countdown_type& Countdown(const std::string& name, int style, int x = 100, int y = 120,
+                            int alpha = 255) {
+    return Add(Countdowns, Countdown_Count, name, style, x, y, Create_cdw_Window, alpha);
   }
   Countup_type& Countup(const std::string& name, int style, int x = 100, int y = 120) {
     return Add(Countups, Countup_Count, name, style, x, y, Create_ups_Window);
   }
-  Stopwatch_type& Stopwatch(const std::string& name, int style, int x = 300, int y = 320) {
-    return Add(Stopwatches, Stopwatch_Count, name, style, x, y, Create_spw_Window);
+  Stopwatch_type& Stopwatch(const std::string& name, int style, int x = 300, int y = 320,
+                            int alpha = 255) {
+    return Add(Stopwatches, Stopwatch_Count, name, style, x, y, Create_spw_Window, alpha);
   }
   Stopwatch_down_type& Timer(const std::string& name, int style, int x = 300, int y = 320) {
     return Add(Stopwatches_down, Stopwatch_down_Count, name, style, x, y, Create_sdw_Window);
@@ -146,6 +163,14 @@ class Skins : public testing::Test {
       return {};
     Stopwatch_type read;
     Read_Fields(file, read, Stopwatch_Layout);
+    return read;
+  }
+  std::optional<Stopwatch_down_type> Saved_Timer(int index) const {
+    Line_Stream file;
+    if (!file.Open((work.Path() / "countdown" / (std::to_string(index) + ".sdw")).string()))
+      return {};
+    Stopwatch_down_type read;
+    Read_Fields(file, read, Stopwatch_down_Layout);
     return read;
   }
   std::optional<Countdown_type> Saved_Countdown(int index) const {
@@ -565,7 +590,11 @@ TEST_F(Skins, dragging_a_picture_frame_moves_it_alone_and_saves_the_items_at_eac
   Countdown_type& countdown = Countdown("Drag me", PICTURE_STYLE, 200, 210);
   Stopwatch("Saved too", 1, 30, 40);
   Shaped& frame = *countdown.the_window->Picture->set1;
-  ASSERT_TRUE(Pump_Until([&] { return frame.ClientToScreen(wxPoint(0, 0)) == wxPoint(200, 210); }));
+  const std::string window = windows_test::Window_Of("Drag me");
+  ASSERT_FALSE(window.empty());
+  // The synthetic pointer is only where the test says once the frame stands where it was put.
+  ASSERT_TRUE(
+      Pump_Until([&] { return frame.Is_Placed() && Outer_Position(window) == wxPoint(200, 210); }));
 
   Mouse(frame, wxEVT_LEFT_DOWN, wxPoint(5, 5), true);
   EXPECT_TRUE(frame.HasCapture());
@@ -583,6 +612,7 @@ TEST_F(Skins, dragging_a_picture_frame_moves_it_alone_and_saves_the_items_at_eac
   Mouse(frame, wxEVT_LEFT_UP, wxPoint(25, 15), false);
   EXPECT_FALSE(frame.HasCapture());
   Mouse(frame, wxEVT_LEFT_UP, wxPoint(25, 15), false);  // no capture left: nothing
+  EXPECT_TRUE(Pump_Until([&] { return Outer_Position(window) == wxPoint(220, 220); }));
 
   // Moving a countdown's picture frame otherwise writes nothing.
   fs::remove(work.Path() / "countdown" / "0.cdw");
@@ -608,6 +638,116 @@ TEST_F(Skins, stopwatch_pictures_save_on_every_move_and_end_at_the_loaded_place)
   const wxPoint centred = Centred_Position_Of(skin.set1->GetSize());
   EXPECT_EQ(Saved_Stopwatch(0)->window_x, centred.x);
   EXPECT_EQ(Saved_Stopwatch(0)->window_y, centred.y);
+}
+
+TEST_F(Skins, a_drag_begun_before_the_window_manager_placed_the_frame_keeps_the_grab_point) {
+  Shaped& frame = *Countdown("Early grab", PICTURE_STYLE, 200, 210).the_window->Picture->set1;
+  const std::string window = windows_test::Window_Of("Early grab");
+  ASSERT_FALSE(window.empty());
+  ASSERT_TRUE(
+      Pump_Until([&] { return frame.Is_Placed() && Outer_Position(window) == wxPoint(200, 210); }));
+  frame.Move(300, 310);  // asked for; the window manager has not moved it yet
+  Mouse(frame, wxEVT_LEFT_DOWN, wxPoint(5, 5), true);
+  ASSERT_TRUE(Pump_Until([&] { return Outer_Position(window) == wxPoint(300, 310); }));
+  Mouse(frame, wxEVT_MOTION, wxPoint(25, 15), true);
+  EXPECT_EQ(frame.GetPosition(), wxPoint(320, 320));
+  Mouse(frame, wxEVT_LEFT_UP, wxPoint(25, 15), false);
+}
+
+TEST_F(Skins, stored_transparency_reaches_every_skin_and_both_frames_at_creation) {
+  struct Case {
+    std::string title;
+    std::function<void(const std::string&)> create;
+    std::function<void()> switch_shown;
+  };
+  const Case cases[] = {
+      {"LED see through", [&](const std::string& t) { Countdown(t, LED_STYLE, 100, 120, 100); },
+       [] { Countdowns[0]->the_window->BasicLED->SwitchShown(); }},
+      {"LED watch see through",
+       [&](const std::string& t) { Stopwatch(t, LED_STYLE, 300, 320, 100); },
+       [] { Stopwatches[0]->the_window->BasicLED->SwitchShown(); }},
+      {"Picture see through",
+       [&](const std::string& t) { Countdown(t, PICTURE_STYLE, 100, 120, 100); },
+       [] { Countdowns[0]->the_window->Picture->SwitchShown(); }},
+      {"Picture watch see through",
+       [&](const std::string& t) { Stopwatch(t, PICTURE_STYLE, 300, 320, 100); },
+       [] { Stopwatches[0]->the_window->Picture->SwitchShown(); }},
+  };
+  for (const Case& c : cases) {
+    Start_Over();
+    c.create(c.title);
+    for (const char* shown : {"normal frame", "twin"}) {
+      std::string window;
+      ASSERT_TRUE(Pump_Until([&] {
+        const auto found = program_test::Find_Windows(windows_test::Test_Desktop(), c.title);
+        window = found.size() == 1 ? found.front() : std::string();
+        return !window.empty() && Opacity(window) == 100;
+      })) << c.title
+          << ", " << shown << ": " << (window.empty() ? -1 : Opacity(window));
+      c.switch_shown();
+    }
+  }
+}
+
+template <class Record>
+wxPoint Saved_Place(const std::optional<Record>& read) {
+  return read ? wxPoint(read->window_x, read->window_y) : wxPoint(-1, -1);
+}
+
+// The frame a stopwatch's or timer's skin shows, of any skin.
+Item_Frame* Shown_Frame_Of(Main_Stopwatch_Window_Style& holder) {
+  Item_Frame* shown = nullptr;
+  Visit_Each_Skin(holder, [&](auto& skin) { shown = Shown_Frame(skin); });
+  return shown;
+}
+
+TEST_F(Skins, stopwatch_and_timer_frames_are_saved_where_the_window_manager_put_them) {
+  const auto& desktop = windows_test::Test_Desktop();
+  int n = 0;
+  for (const int style : {PLAIN_STYLE, LED_STYLE, PICTURE_STYLE})
+    for (const bool timer : {false, true})
+      for (const bool twin : {false, true})
+        for (const bool drag : {false, true}) {
+          Start_Over();
+          const std::string title = "Placed " + std::to_string(n++);
+          const std::string what = title + ": style " + std::to_string(style) +
+                                   (timer ? ", timer" : ", stopwatch") +
+                                   (twin ? ", twin" : ", normal") + (drag ? ", drag" : ", Center");
+          Main_Stopwatch_Window_Style& holder = timer
+                                                    ? *Timer(title, style, 150, 160).the_window
+                                                    : *Stopwatch(title, style, 150, 160).the_window;
+          if (twin) Choose(*Shown_Frame_Of(holder), ID_MENU_ON_TOP);
+          Item_Frame& frame = *Shown_Frame_Of(holder);
+          if (twin) frame.Move(150, 160);  // away from the centre the twin came up in
+          std::string window;
+          ASSERT_TRUE(Pump_Until([&] {
+            const auto found = program_test::Find_Windows(desktop, title);
+            window = found.size() == 1 ? found.front() : std::string();
+            return !window.empty() && frame.Is_Placed() &&
+                   Outer_Position(window) == wxPoint(150, 160);
+          })) << what;
+
+          if (!drag) {
+            Choose(frame, ID_MENU_CENTER);
+          } else if (style == PICTURE_STYLE) {
+            Mouse(frame, wxEVT_LEFT_DOWN, wxPoint(5, 5), true);
+            Mouse(frame, wxEVT_MOTION, wxPoint(25, 15), true);
+            Mouse(frame, wxEVT_LEFT_UP, wxPoint(25, 15), false);
+          } else {  // a framed window is dragged by the window manager
+            desktop.Run({"xdotool", "windowmove", window, "170", "170"});
+          }
+          // Picture frames save by themselves; the others when the clock saves.
+          const bool saves_itself = style == PICTURE_STYLE;
+          wxPoint placed, saved;
+          const bool matched = Pump_Until([&] {
+            placed = Outer_Position(window);
+            if (!saves_itself) timer ? Save_Stopwatches_down() : Save_Stopwatches();
+            saved = timer ? Saved_Place(Saved_Timer(0)) : Saved_Place(Saved_Stopwatch(0));
+            return placed != wxPoint(150, 160) && saved == placed;
+          });
+          EXPECT_TRUE(matched) << what << ": placed " << placed.x << "," << placed.y << ", saved "
+                               << saved.x << "," << saved.y;
+        }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <wx/image.h>
 #include <wx/init.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <thread>
@@ -82,6 +83,27 @@ std::string Window_Of(const std::string& title) {
     return !found.empty();
   });
   return found.empty() ? std::string() : found.front();
+}
+
+wxPoint Outer_Position(const std::string& window) {
+  const auto& desktop = Test_Desktop();
+  const std::string info = desktop.Run({"xwininfo", "-id", window});
+  const auto number_after = [&](const std::string& label) {
+    const auto at = info.find(label);
+    return at == std::string::npos ? -99999 : std::stoi(info.substr(at + label.size()));
+  };
+  int left = 0, top = 0;
+  const std::string extents = program_test::Window_Property(desktop, window, "_NET_FRAME_EXTENTS");
+  std::sscanf(extents.c_str(), "%d, %*d, %d", &left, &top);
+  return wxPoint(number_after("Absolute upper-left X:") - left,
+                 number_after("Absolute upper-left Y:") - top);
+}
+
+int Opacity(const std::string& window) {
+  const std::string value =
+      program_test::Window_Property(Test_Desktop(), window, "_NET_WM_WINDOW_OPACITY");
+  if (value.empty()) return 255;
+  return static_cast<int>((std::stoull(value) * 255 + 0x7FFFFFFF) / 0xFFFFFFFFull);
 }
 
 }  // namespace windows_test

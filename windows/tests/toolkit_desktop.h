@@ -1,5 +1,7 @@
 #pragma once
 
+#include <wx/gdicmn.h>
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -21,5 +23,11 @@ std::vector<std::string> Take_Assertions();
 
 /// The X window of a mapped frame, found by its (unique) title.
 std::string Window_Of(const std::string& title);
+
+/// Where the window manager put a window's outer top-left corner.
+wxPoint Outer_Position(const std::string& window);
+
+/// The window's _NET_WM_WINDOW_OPACITY on the 0 to 255 scale; 255 when it has none.
+int Opacity(const std::string& window);
 
 }  // namespace windows_test

@@ -31,6 +31,8 @@
 namespace {
 
 using namespace std::chrono_literals;
+using windows_test::Opacity;
+using windows_test::Outer_Position;
 using windows_test::Pump;
 using windows_test::Pump_Until;
 using windows_test::Style_Folder;
@@ -52,18 +54,18 @@ class Frames : public testing::Test {
   void TearDown() override {
     Make_Item_Tables();
     for (wxWindow* window : wxTopLevelWindows) window->Destroy();
-    Pump(50ms);
+    Pump_Until([] { return wxTopLevelWindows.IsEmpty(); });
     Set_Item_Frames(nullptr);
     EXPECT_EQ(windows_test::Take_Assertions(), std::vector<std::string>{});
   }
 
   Countdown_type& Countdown(const std::string& name, int style = 1, int x = 100, int y = 120,
-                            int layer = 0) {
+                            int layer = 0, int alpha = 255) {
     auto& item = Countdowns[Countdown_Count++];
     item = std::make_unique<Countdown_type>();
     item->names = name;
     item->window_type = style;
-    item->window_x = x, item->window_y = y, item->window_l = layer, item->window_h = 255;
+    item->window_x = x, item->window_y = y, item->window_l = layer, item->window_h = alpha;
     item->hide = layer == LAYER_HIDDEN;
     Create_cdw_Window(Countdown_Count - 1);
     return *item;
@@ -169,9 +171,8 @@ TEST_F(Frames, creators_apply_the_stored_layer_position_and_transparency) {
                         {3, 1, true, false, 0}};
   int n = 0;
   for (const Case& c : cases) {
-    Countdown_type& item =
-        Countdown("Layer " + std::to_string(c.layer), 1, 60 + 10 * n, 70, c.layer);
-    item.window_h = 100;
+    const std::string title = "Layer " + std::to_string(c.layer);
+    Countdown_type& item = Countdown(title, 1, 60 + 10 * n, 70, c.layer, 100);
     CoreSimple1& skin = Plain(item);
     EXPECT_EQ(skin.Whoisontop, c.whoisontop) << c.layer;
     EXPECT_EQ(skin.set1->IsShown(), c.normal_shown) << c.layer;
@@ -179,6 +180,11 @@ TEST_F(Frames, creators_apply_the_stored_layer_position_and_transparency) {
     EXPECT_EQ(item.YAOTV, c.yaotv) << c.layer;
     for (Simple_1* frame : {skin.set1, skin.set2})
       EXPECT_EQ(frame->GetPosition(), wxPoint(60 + 10 * n, 70));
+    if (c.normal_shown || c.twin_shown) {
+      const std::string window = windows_test::Window_Of(title);
+      ASSERT_FALSE(window.empty()) << c.layer;
+      EXPECT_TRUE(Pump_Until([&] { return Opacity(window) == 100; })) << c.layer;
+    }
     ++n;
   }
   EXPECT_EQ(Countdowns[2]->hide, 1) << "creation leaves hide as loaded";
@@ -400,12 +406,6 @@ void Slide(Transparancy_window& dialog, int value) {
 }
 
 // The window manager's opacity, 0 to 255; a frame without the property is opaque.
-int Opacity(const std::string& window) {
-  const std::string value =
-      program_test::Window_Property(windows_test::Test_Desktop(), window, "_NET_WM_WINDOW_OPACITY");
-  if (value.empty()) return 255;
-  return static_cast<int>((std::stoull(value) * 255 + 0x7FFFFFFF) / 0xFFFFFFFFull);
-}
 
 TEST_F(Frames, set_transparancy_opens_at_the_stored_value_and_the_slider_sets_frames_and_item) {
   Countdown_type& item = Countdown("See through");
@@ -463,21 +463,6 @@ TEST_F(Frames, a_hidden_twin_takes_its_transparency_when_shown) {
   const std::string window = windows_test::Window_Of("Hidden opacity");
   ASSERT_FALSE(window.empty());
   EXPECT_TRUE(Pump_Until([&] { return Opacity(window) == 100; }));
-}
-
-// Where the window manager put a frame's outer top-left corner.
-wxPoint Outer_Position(const std::string& window) {
-  const auto& desktop = windows_test::Test_Desktop();
-  const std::string info = desktop.Run({"xwininfo", "-id", window});
-  const auto number_after = [&](const std::string& label) {
-    const auto at = info.find(label);
-    return at == std::string::npos ? -99999 : std::stoi(info.substr(at + label.size()));
-  };
-  int left = 0, top = 0;
-  const std::string extents = program_test::Window_Property(desktop, window, "_NET_FRAME_EXTENTS");
-  std::sscanf(extents.c_str(), "%d, %*d, %d", &left, &top);
-  return wxPoint(number_after("Absolute upper-left X:") - left,
-                 number_after("Absolute upper-left Y:") - top);
 }
 
 bool Above(const std::string& window) {
