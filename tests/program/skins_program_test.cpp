@@ -19,7 +19,6 @@ using namespace program_test;
 
 constexpr int LED_STYLE = 2, PICTURE_STYLE = 3;
 
-
 // Where the window manager put a frame's outer top-left corner, and its outer width.
 struct Outer {
   int x = 0, y = 0, width = 0;
