@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -91,6 +92,12 @@ TEST(Saver_Crash, a_save_killed_at_any_moment_leaves_every_file_old_or_new) {
       ASSERT_TRUE(Is_Whole(folder.Path() / "countdown" / (std::to_string(i) + ".cdw"), i))
           << "item " << i << " after round " << round;
   }
+  // The next start clears what the killed savers left; every item file stays.
+  platform::Remove_Stale_Temporaries("countdown");
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "countdown"))
+    names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"0.cdw", "1.cdw", "2.cdw", "3.cdw", "4.cdw"}));
   Make_Item_Tables();
 }
 
