@@ -1,7 +1,9 @@
 #include "items/item_entries.h"
 
 #include <array>
+#include <cstdio>
 
+#include "items/item_layouts.h"
 #include "platform/folder_listing.h"
 #include "platform/readable_file.h"
 
@@ -9,6 +11,17 @@ namespace {
 
 constexpr std::array<std::string_view, 6> Tag_Texts{"cdw", "ups", "spw", "sdw", "nof", "sti"};
 static_assert(Tag_Texts.size() == static_cast<size_t>(Item_Tag::none));
+
+constexpr std::array<size_t, 6> Layout_Lines{
+    Countdown_Layout.size(),      Countup_Layout.size(),      Stopwatch_Layout.size(),
+    Stopwatch_down_Layout.size(), Notification_Layout.size(), StickyNote_Layout.size()};
+static_assert(Layout_Lines.size() == static_cast<size_t>(Item_Tag::none));
+
+/// The path as the user knows it, without the "./" of the working directory.
+std::string Shown_Path(const std::string& folder, const std::string& name) {
+  const std::string path = folder + "/" + name;
+  return path.starts_with("./") ? path.substr(2) : path;
+}
 
 }  // namespace
 
@@ -30,13 +43,19 @@ void Read_Item_Files(const std::string& folder,
                      const std::function<void(const Item_Entry&)>& unreadable) {
   std::string bytes;
   // Opened for reading only: a read-only item loads like any other, so no index shifts.
+  // Only the layout's lines are read, so a huge file costs no more than its lines.
   for (std::string& name : platform::List_Folder(folder)) {
     const Item_Tag tag = Item_Tag_Of(name);
     if (tag == Item_Tag::none) continue;
-    if (platform::Read_Readable_File(folder + "/" + name, bytes))
+    const platform::Read_Outcome outcome = platform::Read_Readable_Lines(
+        folder + "/" + name, Layout_Lines[static_cast<size_t>(tag)], bytes);
+    if (outcome == platform::Read_Outcome::read) {
       take({std::move(name), tag}, std::move(bytes));
-    else if (unreadable)
-      unreadable({std::move(name), tag});
+      continue;
+    }
+    if (outcome == platform::Read_Outcome::too_large)
+      std::fprintf(stderr, "Can't read '%s'\n", Shown_Path(folder, name).c_str());
+    if (unreadable) unreadable({std::move(name), tag});
   }
 }
 

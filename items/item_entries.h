@@ -23,8 +23,9 @@ struct Item_Entry {
 /// readable regular files. Both programs index items through this one rule.
 std::vector<Item_Entry> List_Item_Entries(const std::string& folder);
 
-/// The same entries with their contents, read in the same pass; the entries with an
-/// item's extension that cannot be read go to `unreadable`, when given.
+/// The same entries with the bytes of their kind's lines, read in the same pass; the
+/// entries with an item's extension that cannot be read go to `unreadable`, when
+/// given, and those whose lines do not fit in memory get one line on standard error.
 void Read_Item_Files(const std::string& folder,
                      const std::function<void(const Item_Entry&, std::string&& bytes)>& take,
                      const std::function<void(const Item_Entry&)>& unreadable = {});

@@ -4,6 +4,7 @@
 #include "items/item_places.h"
 #include "items/item_tables.h"
 #include "items/record_lines.h"
+#include "platform/file_store.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ int Load_Items(const std::string& folder) {
   Countdown_Count = Countup_Count = Notification_Count = 0;
   Stopwatch_Count = Stopwatch_down_Count = StickyNote_Count = 0;
   Forget_Item_Places();
+  // Before any save of this run: a temporary of ours is never an item.
+  platform::Remove_Stale_Temporaries("." + folder);
 
   Read_Item_Files(
       "." + folder,

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "items/item_entries.h"
 #include "items/item_frames.h"
@@ -63,19 +64,143 @@ void Bring_Items_To_Their_Names(Item_Tag tag, int count) {
   }
 }
 
-template <class Record, size_t Lines>
-void Save_Item(int index, Item_Tag tag, const Record& record,
-               const std::array<Line_Field<Record>, Lines>& layout) {
+using Kind_Bytes = std::vector<std::optional<std::string>>;
+
+/// The file the message names: the one the item is still in when another item's file
+/// stands under its name, else the name that could not be written.
+void Report_Unsaved(Item_Tag tag, int index) {
+  const std::string own = Index_Name(index, tag);
+  const int holder = Item_At_Place(tag, own);
+  const std::string place = Item_Place(tag, index);
+  const std::string name = holder >= 0 && holder != index && !place.empty() ? place : own;
+  std::fprintf(stderr, "Can't save '%s'\n", Path_Of(name).c_str());
+}
+
+/// True when what stands under the item's name must stay: a file that gave no item,
+/// or another item that could not be moved aside.
+bool Is_Blocked(Item_Tag tag, int index) {
   const std::string name = Index_Name(index, tag);
-  // What stands under the name and could not be moved aside stays: the item keeps
-  // its old file rather than another file being lost.
   const int holder = Item_At_Place(tag, name);
-  const bool blocked = Is_Kept_Place(tag, name) || (holder >= 0 && holder != index);
-  const std::optional<std::string> bytes = File_Bytes(record, layout);
-  if (!blocked && bytes && platform::Current_File_Store().Replace(Path_Of(name), *bytes))
-    Note_Item_Place(tag, index, name);
+  return Is_Kept_Place(tag, name) || (holder >= 0 && holder != index);
+}
+
+/// Each item's file replaced in one step, where the names are already sorted out.
+void Replace_Each(Item_Tag tag, const Kind_Bytes& bytes) {
+  for (int i = 0; i < static_cast<int>(bytes.size()); ++i) {
+    const std::optional<std::string>& item = bytes[static_cast<size_t>(i)];
+    const std::string name = Index_Name(i, tag);
+    if (!Is_Blocked(tag, i) && item && platform::Current_File_Store().Replace(Path_Of(name), *item))
+      Note_Item_Place(tag, i, name);
+    else
+      Report_Unsaved(tag, i);
+  }
+}
+
+/// Where names cannot be swapped: every new file is written and synced beside its
+/// target first, then each is renamed into place after the item whose old file it
+/// replaces has been put in its own place. A kill therefore never loses an item; at
+/// worst, during the renames, an item is in two files.
+class Staged_Save {
+ public:
+  Staged_Save(Item_Tag tag, const Kind_Bytes& bytes)
+      : m_tag(tag), m_staged(bytes.size()), m_state(bytes.size(), State::waiting) {
+    for (size_t i = 0; i < bytes.size(); ++i) {
+      const std::string name = Index_Name(static_cast<int>(i), tag);
+      if (bytes[i] && !Is_Kept_Place(tag, name))
+        m_staged[i] = Store().Stage(Path_Of(name), *bytes[i]);
+    }
+  }
+
+  void Run() {
+    for (int i = 0; i < Count(); ++i)
+      if (m_state[static_cast<size_t>(i)] == State::waiting) Place_Chain(i);
+    // An old file moved aside is a second copy once its item is in its own file.
+    for (const std::string& aside : m_moved_aside)
+      if (Item_At_Place(m_tag, aside) < 0) Store().Remove(Path_Of(aside));
+  }
+
+ private:
+  enum class State { waiting, on_the_way, done };
+
+  static platform::File_Store& Store() { return platform::Current_File_Store(); }
+  int Count() const { return static_cast<int>(m_staged.size()); }
+
+  /// The item that another item's file under this one's name holds, while it waits.
+  int Waiting_Holder(int index) const {
+    const int holder = Item_At_Place(m_tag, Index_Name(index, m_tag));
+    if (holder < 0 || holder == index || holder >= Count()) return -1;
+    return m_staged[static_cast<size_t>(holder)] &&
+                   m_state[static_cast<size_t>(holder)] != State::done
+               ? holder
+               : -1;
+  }
+
+  /// Follows the items that hold each other's names to one that can go in place, then
+  /// puts them in place from that end; a cycle is opened by moving one file aside.
+  void Place_Chain(int first) {
+    std::vector<int> chain{first};
+    for (;;) {
+      const int index = chain.back();
+      m_state[static_cast<size_t>(index)] = State::on_the_way;
+      const int holder = Waiting_Holder(index);
+      if (holder < 0) break;
+      if (m_state[static_cast<size_t>(holder)] == State::on_the_way) {
+        Move_Aside(holder);
+        break;
+      }
+      chain.push_back(holder);
+    }
+    for (auto index = chain.rbegin(); index != chain.rend(); ++index) Put_In_Place(*index);
+  }
+
+  void Move_Aside(int index) {
+    const std::string place = Item_Place(m_tag, index);
+    const std::string stem = place.substr(0, place.size() - Tag_Text(m_tag).size() - 1) + ".moved";
+    // A name the folder lacks; still an item file, so a kill now loses nothing.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const std::string aside = stem + (attempt ? "-" + std::to_string(attempt) : "") + "." +
+                                std::string(Tag_Text(m_tag));
+      if (Store().Move(Path_Of(place), Path_Of(aside))) {
+        Note_Item_Place(m_tag, index, aside);
+        m_moved_aside.push_back(aside);
+        return;
+      }
+    }
+  }
+
+  void Put_In_Place(int index) {
+    const auto slot = static_cast<size_t>(index);
+    m_state[slot] = State::done;
+    const std::optional<platform::Staged_File>& staged = m_staged[slot];
+    const bool blocked = Is_Blocked(m_tag, index);
+    if (staged && !blocked && Store().Put_In_Place(*staged)) {
+      Note_Item_Place(m_tag, index, Index_Name(index, m_tag));
+      return;
+    }
+    if (staged && blocked) Store().Remove(staged->temporary);
+    Report_Unsaved(m_tag, index);
+  }
+
+  Item_Tag m_tag;
+  std::vector<std::optional<platform::Staged_File>> m_staged;
+  std::vector<State> m_state;
+  std::vector<std::string> m_moved_aside;
+};
+
+/// Writes a kind whose items' new bytes are made. Where another item's file still
+/// stands under an item's name, the names could not be swapped: the kind goes the
+/// staged way.
+void Write_Kind(Item_Tag tag, const Kind_Bytes& bytes) {
+  const int count = static_cast<int>(bytes.size());
+  bool held = false;
+  for (int i = 0; i < count && !held; ++i) {
+    const int holder = Item_At_Place(tag, Index_Name(i, tag));
+    held = holder >= 0 && holder != i;
+  }
+  if (held)
+    Staged_Save(tag, bytes).Run();
   else
-    std::fprintf(stderr, "Can't save '%s'\n", Path_Of(name).c_str());
+    Replace_Each(tag, bytes);
 }
 
 /// A hidden item is written hidden, even when it was on top.
@@ -90,18 +215,21 @@ template <class Record, size_t Lines, class Read_Back>
 void Save_Displayed(Item_Table<Record>& table, int count, Item_Tag tag,
                     const std::array<Line_Field<Record>, Lines>& layout, Read_Back read_back) {
   Bring_Items_To_Their_Names(tag, count);
+  Kind_Bytes bytes;
   for (int i = 0; i < count; ++i) {
     Record& item = *table[static_cast<size_t>(i)];
     if (item.the_window) read_back(item);
     Set_Layer_Line(item);
-    Save_Item(i, tag, item, layout);
+    bytes.push_back(File_Bytes(item, layout));
   }
+  Write_Kind(tag, bytes);
 }
 
 }  // namespace
 
 int Save_Countdowns() {
   Bring_Items_To_Their_Names(Item_Tag::cdw, Countdown_Count);
+  Kind_Bytes bytes;
   for (int i = 0; i < Countdown_Count; ++i) {
     Countdown_type& item = *Countdowns[static_cast<size_t>(i)];
     if (item.the_window) Frames_Of_Items().update_cdw_xy(item);
@@ -110,15 +238,18 @@ int Save_Countdowns() {
     // A snooze alert open now is written as an armed snooze; the record keeps its code.
     Countdown_type written = item;
     if (written.snooze == STATE_SHOWN) written.snooze = SNOOZE_ARMED;
-    Save_Item(i, Item_Tag::cdw, written, Countdown_Layout);
+    bytes.push_back(File_Bytes(written, Countdown_Layout));
   }
+  Write_Kind(Item_Tag::cdw, bytes);
   return 0;
 }
 
 int Save_Notifications() {
   Bring_Items_To_Their_Names(Item_Tag::nof, Notification_Count);
+  Kind_Bytes bytes;
   for (int i = 0; i < Notification_Count; ++i)
-    Save_Item(i, Item_Tag::nof, *Notifications[static_cast<size_t>(i)], Notification_Layout);
+    bytes.push_back(File_Bytes(*Notifications[static_cast<size_t>(i)], Notification_Layout));
+  Write_Kind(Item_Tag::nof, bytes);
   return 0;
 }
 

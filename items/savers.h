@@ -5,7 +5,9 @@
 /// written; a file that cannot be written stays as it was and gets one line on
 /// standard error, and the other items are still saved. An item in a file that
 /// another item's index names first swaps names with the file of its own index, so
-/// a crash halfway through a kind leaves every item in a file, old or new.
+/// a crash halfway through a kind leaves every item in a file, old or new. Where the
+/// file system cannot swap names, every new file of the kind is written and synced
+/// first and then renamed into place, each after the item it replaces is in its own.
 int Save_Countdowns();
 int Save_Notifications();
 int Save_Countups();

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace platform {
+
+/// A file written beside its target and on the disk, not yet under the target's name.
+struct Staged_File {
+  std::string temporary;
+  std::string target;
+};
 
 /// Where the item files are written; tests put a failing or recording store here.
 class File_Store {
@@ -20,6 +27,20 @@ class File_Store {
   virtual bool Exchange(const std::string& from, const std::string& to) = 0;
   /// Puts the files replaced in the folder, and the folder itself, on the disk.
   virtual void Sync(const std::string& folder) = 0;
+
+  // Replacing in two halves, for file systems that cannot swap names: every new file
+  // is written and synced first, then each is renamed into place. A store that only
+  // records replacements need not stage: the defaults fail and change nothing.
+
+  /// The bytes in a synced temporary file beside the file the path names, under the
+  /// rules of Replace; nothing when it may not be replaced or cannot be written.
+  virtual std::optional<Staged_File> Stage(const std::string& path, const std::string& bytes);
+  /// Renames the temporary file over its target in one step.
+  virtual bool Put_In_Place(const Staged_File& staged);
+  /// Gives the file `from` the name `to`, where nothing is named `to`.
+  virtual bool Move(const std::string& from, const std::string& to);
+  /// Removes a file this store wrote or moved.
+  virtual bool Remove(const std::string& path);
 };
 
 /// The store in use; the default is Disk_File_Store().
@@ -29,5 +50,10 @@ void Set_File_Store(File_Store* store);
 
 /// Writes a temporary file beside the target and renames it over the target.
 File_Store& Disk_File_Store();
+
+/// Removes the temporary files in the folder that a writer which no longer runs left
+/// behind (a save killed halfway); the temporaries of running writers, and every
+/// other file, stay.
+void Remove_Stale_Temporaries(const std::string& folder);
 
 }  // namespace platform

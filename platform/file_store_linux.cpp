@@ -1,16 +1,20 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "platform/file_store.h"
+#include "platform/folder_listing.h"
 
 namespace platform {
 namespace {
@@ -43,18 +47,45 @@ bool Write_All(int fd, const std::string& bytes) {
   return true;
 }
 
-/// Opens a new file beside the target. Its extension "tmp" is no item tag, so one
-/// left behind by a crash is never loaded.
+constexpr std::string_view TEMPORARY_END = ".tmp";
+
+/// Opens a new file beside the target, named ".<target>.<pid>-<serial>.tmp": the
+/// extension "tmp" is no item tag, so one left behind by a crash is never loaded,
+/// and the writer's pid tells a later start whether it is left behind.
 int Create_Temporary(const std::string& target, std::string& temporary) {
   static std::atomic<unsigned> serial{0};
   const std::string stem =
       Folder_Of(target) + "/." + Name_Of(target) + "." + std::to_string(getpid()) + "-";
   for (;;) {
-    temporary = stem + std::to_string(serial++) + ".tmp";
+    temporary = stem + std::to_string(serial++) + std::string(TEMPORARY_END);
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
 }
+
+bool All_Digits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+/// The writer's pid of a name that Create_Temporary makes; nothing for other names.
+std::optional<pid_t> Writer_Of_Temporary(std::string_view name) {
+  if (name.size() < 2 || name[0] != '.' || !name.ends_with(TEMPORARY_END)) return std::nullopt;
+  name.remove_suffix(TEMPORARY_END.size());
+  const size_t dash = name.rfind('-');
+  if (dash == std::string_view::npos || !All_Digits(name.substr(dash + 1))) return std::nullopt;
+  name = name.substr(0, dash);
+  const size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot < 2) return std::nullopt;  // ".<target>." first
+  const std::string_view digits = name.substr(dot + 1);
+  pid_t pid = 0;
+  if (!All_Digits(digits) ||
+      std::from_chars(digits.data(), digits.data() + digits.size(), pid).ec != std::errc() ||
+      pid <= 0)
+    return std::nullopt;
+  return pid;
+}
+
+bool Is_Running(pid_t pid) { return kill(pid, 0) == 0 || errno == EPERM; }
 
 /// A file, or a link, as an item may be; false when there is nothing of the name.
 bool Is_File_Entry(const std::string& path, bool& exists) {
@@ -80,24 +111,56 @@ std::optional<std::string> Writable_Target(const std::string& path, struct stat&
   return target;
 }
 
+/// The bytes in a new file beside the file the path names, with its permissions;
+/// synced to the disk when asked.
+std::optional<Staged_File> Write_Beside(const std::string& path, const std::string& bytes,
+                                        bool synced) {
+  struct stat old {};
+  bool exists = false;
+  const std::optional<std::string> target = Writable_Target(path, old, exists);
+  if (!target) return std::nullopt;
+
+  Staged_File staged{.temporary = {}, .target = *target};
+  const int fd = Create_Temporary(*target, staged.temporary);
+  if (fd < 0) return std::nullopt;
+  bool written = Write_All(fd, bytes);
+  if (written && exists) written = fchmod(fd, old.st_mode & 07777) == 0;
+  if (written && synced) written = fsync(fd) == 0;
+  written = (close(fd) == 0) && written;
+  if (written) return staged;
+  unlink(staged.temporary.c_str());
+  return std::nullopt;
+}
+
+bool Rename_Into_Place(const Staged_File& staged) {
+  if (rename(staged.temporary.c_str(), staged.target.c_str()) == 0) return true;
+  unlink(staged.temporary.c_str());
+  return false;
+}
+
 class Disk_Store final : public File_Store {
  public:
+  // Not synced: saves run on every drag event; Sync puts them on the disk at the end.
   bool Replace(const std::string& path, const std::string& bytes) override {
-    struct stat old {};
-    bool exists = false;
-    const std::optional<std::string> target = Writable_Target(path, old, exists);
-    if (!target) return false;
-
-    std::string temporary;
-    const int fd = Create_Temporary(*target, temporary);
-    if (fd < 0) return false;
-    bool written = Write_All(fd, bytes);
-    if (written && exists) written = fchmod(fd, old.st_mode & 07777) == 0;
-    written = (close(fd) == 0) && written;
-    if (written && rename(temporary.c_str(), target->c_str()) == 0) return true;
-    unlink(temporary.c_str());
-    return false;
+    const std::optional<Staged_File> staged = Write_Beside(path, bytes, false);
+    return staged && Rename_Into_Place(*staged);
   }
+
+  std::optional<Staged_File> Stage(const std::string& path, const std::string& bytes) override {
+    return Write_Beside(path, bytes, true);
+  }
+
+  bool Put_In_Place(const Staged_File& staged) override { return Rename_Into_Place(staged); }
+
+  // Plain renames only: the file systems that need this cannot refuse to replace.
+  bool Move(const std::string& from, const std::string& to) override {
+    bool from_exists = false, to_exists = false;
+    if (!Is_File_Entry(from, from_exists)) return false;
+    Is_File_Entry(to, to_exists);
+    return !to_exists && rename(from.c_str(), to.c_str()) == 0;
+  }
+
+  bool Remove(const std::string& path) override { return unlink(path.c_str()) == 0; }
 
   bool Exchange(const std::string& from, const std::string& to) override {
     bool from_exists = false, to_exists = false;
@@ -121,6 +184,24 @@ Disk_Store Disk;
 File_Store* Installed = &Disk;
 
 }  // namespace
+
+std::optional<Staged_File> File_Store::Stage(const std::string&, const std::string&) {
+  return std::nullopt;
+}
+bool File_Store::Put_In_Place(const Staged_File&) { return false; }
+bool File_Store::Move(const std::string&, const std::string&) { return false; }
+bool File_Store::Remove(const std::string&) { return false; }
+
+void Remove_Stale_Temporaries(const std::string& folder) {
+  for (const std::string& name : List_Folder(folder)) {
+    const std::optional<pid_t> writer = Writer_Of_Temporary(name);
+    if (!writer || Is_Running(*writer)) continue;
+    const std::string path = folder + "/" + name;
+    struct stat entry {};
+    // Only a plain file: a link or folder of that name was never ours.
+    if (lstat(path.c_str(), &entry) == 0 && S_ISREG(entry.st_mode)) unlink(path.c_str());
+  }
+}
 
 File_Store& Current_File_Store() { return *Installed; }
 

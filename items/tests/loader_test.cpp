@@ -1,14 +1,19 @@
 #include "items/loader.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 
 #include "items/item_tables.h"
+#include "items/savers.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -174,6 +179,82 @@ TEST_F(Loader, a_missing_folder_loads_nothing) {
   EXPECT_EQ(Countdown_Count + Countup_Count + Notification_Count + Stopwatch_Count +
                 Stopwatch_down_Count + StickyNote_Count,
             0);
+}
+
+// A sparse file reads as NUL bytes, each of which ends a line: only 44 bytes are taken.
+TEST_F(Loader, a_huge_file_loads_as_an_item_of_its_first_lines) {
+  Item("huge.cdw", "");
+  ASSERT_EQ(truncate((folder.Path() / "countdown/huge.cdw").c_str(), off_t{4} << 30), 0);
+  Item("other.cdw", Lines({"Other"}));
+  Load();
+  ASSERT_EQ(Countdown_Count, 2);
+  const Countdown_type& huge = Countdowns[0]->names.empty() ? *Countdowns[0] : *Countdowns[1];
+  EXPECT_EQ(huge.names, "");
+  EXPECT_EQ(huge.url, "");
+  EXPECT_EQ(huge.window_type, 0);
+  EXPECT_EQ(huge.action, 0);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool ADDRESS_LIMIT_WORKS = false;  // the sanitizer reserves far more address space
+#else
+constexpr bool ADDRESS_LIMIT_WORKS = true;
+#endif
+
+/// The address space the process uses now.
+rlim_t Address_Space_In_Use() {
+  unsigned long pages = 0;
+  std::FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (statm) {
+    if (std::fscanf(statm, "%lu", &pages) != 1) pages = 0;
+    std::fclose(statm);
+  }
+  return static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+}
+
+// A line that cannot be held costs that file its item, not the start: the other
+// items load, and the file stays as it is through a save. The address space left is
+// kept small so that a line larger than all of it is quick to write.
+TEST_F(Loader, a_file_whose_lines_cannot_be_held_is_no_item_and_stays) {
+  if (!ADDRESS_LIMIT_WORKS) GTEST_SKIP() << "an address-space limit stops the sanitizer";
+  constexpr rlim_t HEADROOM = rlim_t{128} << 20;
+  const rlim_t limit = Address_Space_In_Use() + HEADROOM;
+  constexpr off_t LINE = off_t{160} << 20;  // no line end in it
+  const std::filesystem::path huge = folder.Path() / "countdown/0.cdw";
+  Item("0.cdw", "");
+  {
+    const int fd = open(huge.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    const std::string block(1 << 20, 'x');
+    for (off_t written = 0; written < LINE; written += static_cast<off_t>(block.size()))
+      ASSERT_EQ(write(fd, block.data(), block.size()), static_cast<ssize_t>(block.size()));
+    close(fd);
+  }
+  Item("other.cdw", Lines({"Other"}));
+  const auto load_and_save = [&] {
+    const rlimit address_space{.rlim_cur = limit, .rlim_max = limit};
+    setrlimit(RLIMIT_AS, &address_space);
+    Load();
+    const bool others_loaded = Countdown_Count == 1 && Countdowns[0]->names == "Other";
+    Working_Directory here(folder.Path());
+    Save_Countdowns();
+    _exit(others_loaded && std::filesystem::file_size(huge) == static_cast<uintmax_t>(LINE) ? 0
+                                                                                            : 1);
+  };
+  EXPECT_EXIT(load_and_save(), testing::ExitedWithCode(0), "Can't read 'countdown/0.cdw'\n");
+  EXPECT_EQ(std::filesystem::file_size(huge), static_cast<uintmax_t>(LINE));
+}
+
+TEST_F(Loader, clears_the_temporaries_a_killed_save_left) {
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  const std::string stale = ".0.cdw." + std::to_string(ended) + "-0.tmp";
+  Item(stale, Lines({"Half"}));
+  Item("0.cdw", Lines({"Zero"}));
+  Load();
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "countdown" / stale));
+  EXPECT_EQ(Countdown_Count, 1);
 }
 
 }  // namespace

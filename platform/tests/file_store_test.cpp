@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <set>
 
 #include "tests/support/temp_folder.h"
 
@@ -127,6 +130,85 @@ TEST(Disk_File_Store, a_write_that_runs_out_of_room_keeps_the_old_file_and_no_te
   EXPECT_FALSE(replaced);
   EXPECT_EQ(Read_File(path), "old content");
   EXPECT_TRUE(Other_Entries(folder.Path(), "0.cdw").empty());
+}
+
+TEST(Disk_File_Store, a_staged_file_stays_beside_its_target_until_put_in_place) {
+  Temp_Folder folder;
+  const std::string path = folder / "0.cdw";
+  Write_File(path, "old");
+  chmod(path.c_str(), 0640);
+  const std::optional<platform::Staged_File> staged = Disk().Stage(path, "new");
+  ASSERT_TRUE(staged);
+  EXPECT_EQ(Read_File(path), "old");
+  EXPECT_EQ(Read_File(staged->temporary), "new");
+  ASSERT_TRUE(Disk().Put_In_Place(*staged));
+  EXPECT_EQ(Read_File(path), "new");
+  EXPECT_EQ(Mode_Of(path), 0640u);
+  EXPECT_TRUE(Other_Entries(folder.Path(), "0.cdw").empty());
+
+  chmod(path.c_str(), 0444);  // staged under the same rules as a replace
+  EXPECT_FALSE(Disk().Stage(path, "newer"));
+  EXPECT_TRUE(Other_Entries(folder.Path(), "0.cdw").empty());
+}
+
+TEST(Disk_File_Store, moves_a_file_only_to_a_free_name) {
+  Temp_Folder folder;
+  Write_File(folder / "0.cdw", "zero");
+  Write_File(folder / "1.cdw", "one");
+  EXPECT_FALSE(Disk().Move(folder / "0.cdw", folder / "1.cdw"));
+  EXPECT_FALSE(Disk().Move(folder / "missing.cdw", folder / "2.cdw"));
+  ASSERT_TRUE(Disk().Move(folder / "0.cdw", folder / "2.cdw"));
+  EXPECT_EQ(Read_File(folder / "2.cdw"), "zero");
+  EXPECT_EQ(Read_File(folder / "1.cdw"), "one");
+  EXPECT_FALSE(std::filesystem::exists(folder / "0.cdw"));
+}
+
+/// A pid that no process has now: a child's, once it has ended.
+pid_t Ended_Pid() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+std::set<std::string> Names_In(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+TEST(Remove_Stale_Temporaries, removes_only_temporaries_whose_writer_has_ended) {
+  Temp_Folder folder;
+  const std::string dead = std::to_string(Ended_Pid());
+  const std::string alive = std::to_string(getpid());
+  const std::string stale = ".0.cdw." + dead + "-3.tmp";
+  const std::set<std::string> kept = {
+      "." + std::string("a.b.cdw.") + alive + "-0.tmp",  // a running writer's
+      ".0.cdw." + dead + "-3.cdw",                       // an item, named alike
+      ".0.cdw." + dead + "-3.tmp.cdw",
+      "0.cdw." + dead + "-3.tmp",  // not hidden: not ours
+      ".0.cdw." + dead + ".tmp",   // no serial
+      ".0.cdw.x" + dead + "-3.tmp",
+      "." + dead + "-3.tmp",  // no target name
+      ".0.cdw.0-1.tmp",       // no pid is 0
+      "0.cdw",
+      "notes.tmp",
+  };
+  Write_File(folder / stale, "half");
+  for (const std::string& name : kept) Write_File(folder / name, "keep");
+  const std::string link = ".1.cdw." + dead + "-4.tmp";
+  const std::string sub = ".2.cdw." + dead + "-5.tmp";
+  std::filesystem::create_symlink("0.cdw", folder / link);
+  std::filesystem::create_directory(folder / sub);
+
+  platform::Remove_Stale_Temporaries(folder.Path().string());
+
+  std::set<std::string> expected = kept;
+  expected.insert(link);
+  expected.insert(sub);
+  EXPECT_EQ(Names_In(folder.Path()), expected);
+  EXPECT_EQ(Read_File(folder / "0.cdw"), "keep");
 }
 
 }  // namespace

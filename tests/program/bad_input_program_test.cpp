@@ -462,7 +462,9 @@ std::vector<Bad_Input> Cases() {
            },
        .glyphpress = true,
        .windows = {"Readable", "One"},
-       .messages = {"Can't save 'countdown/0.cdw'", "Can't save 'countdown/1.cdw'"}},
+       // Item 1 stays in readable.cdw when One holds its name.
+       .messages = {"Can't save 'countdown/0.cdw'", "Can't save 'countdown/1.cdw'",
+                    "Can't save 'countdown/readable.cdw'"}},
 
       {.name = "folder_named_like_an_item",
        .readme =
