@@ -10,7 +10,7 @@
 
 #include "tests/program/item_file_text.h"
 #include "tests/program/program_harness.h"
-#include "tests/program/screen_picture.h"
+#include "tests/program/screen_pixels.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ class LED_Program : public testing::Test {
   std::size_t Standing_Count(const std::string& frame, int columns) {
     std::size_t count = 0;
     Wait_Until([&] {
-      count = Picture(*desktop, frame).Count_Left_Of(columns, Is_Bright);
+      count = Window_Pixels(*desktop, frame).Count_Left_Of(columns, Is_Bright);
       return count > 0;
     });
     return count;
@@ -73,8 +73,8 @@ class LED_Program : public testing::Test {
   bool Shows_Share_Of(const std::string& frame, int columns, std::size_t standing, double share) {
     const auto wanted = static_cast<std::size_t>(share * static_cast<double>(standing));
     return Wait_Until(
-        [&] { return Picture(*desktop, frame).Count_Left_Of(columns, Is_Bright) >= wanted; }, 8s,
-        20ms);
+        [&] { return Window_Pixels(*desktop, frame).Count_Left_Of(columns, Is_Bright) >= wanted; },
+        8s, 20ms);
   }
 
   static Desktop* desktop;
@@ -93,7 +93,7 @@ TEST_F(LED_Program, a_left_scrolling_countup_shows_most_of_its_text) {
   const std::string standing = Wait_For_Window(*desktop, "Standing");
   const std::string scrolling = Wait_For_Window(*desktop, "Scrolling");
   ASSERT_FALSE(standing.empty() || scrolling.empty()) << tockward->Stderr();
-  const int columns = Picture(*desktop, standing).Width();
+  const int columns = Window_Pixels(*desktop, standing).Width();
   const std::size_t reference = Standing_Count(standing, columns);
   ASSERT_GT(reference, 0u);
   EXPECT_TRUE(Shows_Share_Of(scrolling, columns, reference, 0.5))
@@ -128,8 +128,8 @@ TEST_F(LED_Program, a_green_panel_shows_only_the_shades_of_green) {
   Start();
   const std::string frame = Wait_For_Window(*desktop, "Green");
   ASSERT_FALSE(frame.empty()) << tockward->Stderr();
-  ASSERT_GT(Standing_Count(frame, Picture(*desktop, frame).Width()), 0u);
-  const Picture picture(*desktop, frame);
+  ASSERT_GT(Standing_Count(frame, Window_Pixels(*desktop, frame).Width()), 0u);
+  const Window_Pixels picture(*desktop, frame);
   EXPECT_TRUE(picture.Has([](Rgb pixel) { return pixel == Rgb{0, 64, 0}; })) << "unlit";
   const std::set<std::tuple<int, int, int>> shades = {
       {0, 0, 0}, {0, 255, 0}, {0, 128, 0}, {0, 64, 0}, {128, 255, 128}};

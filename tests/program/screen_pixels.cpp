@@ -73,6 +73,30 @@ Rgb Window_Pixels::At(int x, int y) const {
           static_cast<unsigned char>(m_rgb[at + 2])};
 }
 
+bool Window_Pixels::Has(const std::function<bool(Rgb)>& wanted) const {
+  for (int y = 0; y < m_height; ++y)
+    for (int x = 0; x < m_width; ++x)
+      if (wanted(At(x, y))) return true;
+  return false;
+}
+
+std::size_t Window_Pixels::Count_Left_Of(int x, const std::function<bool(Rgb)>& wanted) const {
+  std::size_t count = 0;
+  for (int row = 0; row < m_height; ++row)
+    for (int column = 0; column < std::min(x, m_width); ++column)
+      if (wanted(At(column, row))) ++count;
+  return count;
+}
+
+std::string Window_Pixels::Left_Of(int x) const {
+  const size_t row_bytes = static_cast<size_t>(m_width) * 3;
+  const size_t part = static_cast<size_t>(std::clamp(x, 0, m_width)) * 3;
+  std::string pixels;
+  for (size_t row = 0; row < static_cast<size_t>(m_height); ++row)
+    pixels += m_rgb.substr(row * row_bytes, part);
+  return pixels;
+}
+
 struct Screen_Cover::Connection {
   Display* display = nullptr;
   Window window = 0;

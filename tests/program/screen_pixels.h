@@ -2,6 +2,8 @@
 
 // What the screen shows of a window, read over an X connection of the test's own.
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +29,11 @@ class Window_Pixels {
   /// (1, 2, 3), a colour nothing here draws, outside the window or off the screen.
   Rgb At(int x, int y) const;
   bool operator==(const Window_Pixels&) const = default;
+  bool Has(const std::function<bool(Rgb)>& wanted) const;
+  /// The pixels that are wanted, in the columns left of x.
+  std::size_t Count_Left_Of(int x, const std::function<bool(Rgb)>& wanted) const;
+  /// The pixels of the columns left of x, row by row.
+  std::string Left_Of(int x) const;
 
  private:
   int m_width = 0, m_height = 0;

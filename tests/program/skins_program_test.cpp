@@ -10,7 +10,7 @@
 
 #include "tests/program/item_file_text.h"
 #include "tests/program/program_harness.h"
-#include "tests/program/screen_picture.h"
+#include "tests/program/screen_pixels.h"
 #include "tests/program/tray_menu.h"
 
 namespace {
@@ -95,17 +95,17 @@ TEST_F(Skins_Program, an_led_countdown_shows_bright_and_dark_leds_of_its_colour)
   const auto is = [](Rgb wanted) { return [=](Rgb pixel) { return pixel == wanted; }; };
   EXPECT_TRUE(Wait_Until(
       [&] {
-        return Picture(*desktop, frame).Has(is({0, 255, 0}));
+        return Window_Pixels(*desktop, frame).Has(is({0, 255, 0}));
       },
       20s))
       << "lit";
-  EXPECT_TRUE(Picture(*desktop, frame).Has(is({0, 64, 0}))) << "unlit";
-  EXPECT_FALSE(Picture(*desktop, frame).Has([](Rgb pixel) {
+  EXPECT_TRUE(Window_Pixels(*desktop, frame).Has(is({0, 64, 0}))) << "unlit";
+  EXPECT_FALSE(Window_Pixels(*desktop, frame).Has([](Rgb pixel) {
     return pixel.red > 100 && pixel.green < 50;
   })) << "no red, the default colour";
   // The seconds tick on the panel.
-  const Picture before(*desktop, frame);
-  EXPECT_TRUE(Wait_Until([&] { return !(Picture(*desktop, frame) == before); }, 20s));
+  const Window_Pixels before(*desktop, frame);
+  EXPECT_TRUE(Wait_Until([&] { return !(Window_Pixels(*desktop, frame) == before); }, 20s));
 
   // A right click on the LEDs opens the frame's menu; its "Hide" hides the pair.
   Click(*desktop, frame, 200, 15, 3);
@@ -129,14 +129,14 @@ TEST_F(Skins_Program, an_led_stopwatch_is_a_row_of_display_start_and_reset) {
   ASSERT_GT(row.width, display_width + 40);
   ASSERT_TRUE(Wait_Until(
       [&] {
-        return Picture(*desktop, frame).Has([](Rgb pixel) {
+        return Window_Pixels(*desktop, frame).Has([](Rgb pixel) {
           return pixel.green == 0 && pixel.red > 200 && pixel.blue > 200;
         });
       },
       3s))
       << "magenta LEDs";
-  const std::string stopped = Picture(*desktop, frame).Left_Of(display_width);
-  const auto display = [&] { return Picture(*desktop, frame).Left_Of(display_width); };
+  const std::string stopped = Window_Pixels(*desktop, frame).Left_Of(display_width);
+  const auto display = [&] { return Window_Pixels(*desktop, frame).Left_Of(display_width); };
 
   const int first_button = display_width + (row.width - display_width) / 4;
   Click(*desktop, frame, first_button, row.height / 2);  // "Start"
@@ -180,11 +180,11 @@ TEST_F(Picture_Program, a_countdown_frame_is_untitled_shaped_and_shows_its_title
   // 0 years, 0 months, 0 days and 2 or 3 hours: all tens are 0, whose top segment is lit.
   ASSERT_TRUE(Wait_Until(
       [&] {
-        return Picture(*desktop, frame).At(144, 20) == Rgb{10, 200, 30};
+        return Window_Pixels(*desktop, frame).At(144, 20) == Rgb{10, 200, 30};
       },
       3s))
       << "the title image";
-  const Picture face(*desktop, frame);
+  const Window_Pixels face(*desktop, frame);
   for (const int tens_x : {20, 62, 104, 150})
     EXPECT_EQ(face.At(tens_x + 6, 41), Lit_Segment) << tens_x;
   EXPECT_EQ(face.At(38 + 6, 41), Lit_Segment) << "years, units";
@@ -241,10 +241,10 @@ TEST_F(Picture_Program, a_stopwatch_frame_ends_at_its_loaded_position_and_saved_
   EXPECT_EQ(saved.window_y, 500);
   ASSERT_TRUE(Wait_Until(
       [&] {
-        return Picture(*desktop, frame).At(100, 10) == Rgb{30, 10, 200};
+        return Window_Pixels(*desktop, frame).At(100, 10) == Rgb{30, 10, 200};
       },
       3s));
-  EXPECT_EQ(Picture(*desktop, frame).At(20 + 6, 41), Lit_Segment) << "hours, tens";
+  EXPECT_EQ(Window_Pixels(*desktop, frame).At(20 + 6, 41), Lit_Segment) << "hours, tens";
 }
 
 }  // namespace
