@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstddef>
 
-// Both checks read a header the way the image library does, byte for byte, so that
+// The checks read a header the way the image library does, byte for byte, so that
 // they see every number and table it would.
 
 namespace {
@@ -35,23 +35,28 @@ bool Is_Pnm_Space(int c) {
 
 // Width, height and maximum value, each read into an int with no overflow check.
 // The library stops one byte short of the file's end, and so does this.
-bool Pnm_Numbers_Fit(std::string_view bytes) {
+// A maximum beyond 255 (and up to 65535, past which the library refuses the file)
+// makes 16-bit samples, which the library converts to the channels asked for as if
+// they were 8-bit, and then reads twice the bytes that conversion kept; pictures are
+// asked for as RGBA, which no PNM is, so every 16-bit one is refused.
+bool Pnm_Header_Safe(std::string_view bytes) {
   if (bytes.size() < 2 || bytes[0] != 'P' || (bytes[1] != '5' && bytes[1] != '6')) return true;
   Byte_Reader reader(bytes, 2);
   int c = reader.Byte();
+  long long value = 0;
   for (int number = 0; number < 3; ++number) {
     for (;;) {  // white space, and comments from '#' to the line's end
       while (!reader.At_End() && Is_Pnm_Space(c)) c = reader.Byte();
       if (reader.At_End() || c != '#') break;
       while (!reader.At_End() && c != '\n' && c != '\r') c = reader.Byte();
     }
-    long long value = 0;
+    value = 0;
     for (; !reader.At_End() && c >= '0' && c <= '9'; c = reader.Byte()) {
       value = value * 10 + (c - '0');
       if (value > INT_MAX) return false;
     }
   }
-  return true;
+  return value <= 255 || value > 65535;  // the last number read is the maximum
 }
 
 constexpr int NO_MARKER = 0xFF;
@@ -145,5 +150,5 @@ bool Jpeg_Tables_Fit(std::string_view bytes) {
 }  // namespace
 
 bool Library_Reads_Safely(std::string_view bytes) {
-  return Pnm_Numbers_Fit(bytes) && Jpeg_Tables_Fit(bytes);
+  return Pnm_Header_Safe(bytes) && Jpeg_Tables_Fit(bytes);
 }

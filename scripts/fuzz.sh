@@ -26,16 +26,15 @@ build_jobs=$(nproc)
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOCKWARD_FUZZ=ON \
   -DTOCKWARD_TESTS=OFF -DTOCKWARD_BENCHMARKS=OFF -DTOCKWARD_FUZZ_SECONDS="$seconds" >/dev/null
 targets=$(sed -n 's/^tockward_add_fuzzer(\([a-z_]*\) .*/\1/p' fuzz/CMakeLists.txt)
-# shellcheck disable=SC2086
-cmake --build build-fuzz -j"$build_jobs" --target $targets
+fuzzers=("${chosen[@]}")
+((${#fuzzers[@]})) || mapfile -t fuzzers <<<"$targets"
+cmake --build build-fuzz -j"$build_jobs" --target "${fuzzers[@]}"
 if [[ -z $runs ]]; then
   cd build-fuzz
   exec ctest --output-on-failure -L fuzz -j"$(nproc)" --timeout $((seconds * 3 + 300))
 fi
 
 # Each job writes its own log in the fuzzer's run folder; the logs are summed.
-fuzzers=("${chosen[@]}")
-((${#fuzzers[@]})) || mapfile -t fuzzers <<<"$targets"
 per_job=$(((runs + jobs - 1) / jobs))
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # Freed memory stays with the process: handing it back flushes every core's TLB.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the dependencies, checks the format, builds everything and runs every test: the fuzzers for a
-# short bounded time first, then the unit tests in parallel, then the whole-program
+# short bounded time first, then the unit tests in parallel, in the normal build and
+# again with AddressSanitizer and UndefinedBehaviorSanitizer, then the whole-program
 # tests one at a time (each drives its own desktop, and they time real windows), then a
 # two-minute soak of the program.
 set -euo pipefail
@@ -11,5 +12,6 @@ bash scripts/fuzz.sh "${TOCKWARD_FUZZ_SECONDS:-60}"
 bash scripts/build.sh
 cd build
 ctest --output-on-failure -j"$(nproc)" -LE program --timeout 600
+bash ../scripts/sanitize.sh
 ctest --output-on-failure -L program --timeout 600
 bash ../scripts/soak.sh 120

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "companion/image_loading.h"
 #include "companion/tests/jpeg_encoding.h"
@@ -72,6 +74,38 @@ TEST(picture_guard, passes_a_real_jpeg_and_catches_its_tables_made_too_large) {
   testing_support::Write_File(folder.Path() / "widened.jpg", widened);
   EXPECT_FALSE(Load_Image(folder / "widened.jpg"));
   EXPECT_FALSE(Claimed_Size(widened));
+}
+
+TEST(picture_guard, refuses_binary_pnm_of_16_bit_samples_as_the_library_reads_the_maximum) {
+  struct Case {
+    const char* header;
+    bool safe;
+  };
+  const Case cases[] = {
+      {"P5 1 1 255\n", true},
+      {"P5 1 1 256\n", false},
+      {"P6 1 1 65535\n", false},
+      {"P6 1 1 65536\n", true},  // refused by the library itself
+      {"P5 1 1 00255\n", true},
+      {"P5\n# 255\n1 1\n#\n300\n", false},
+      {"P3 1 1 300\n", true},  // text PNM, which the library does not read
+      // The library stops one byte short of the end: it reads these maxima as 30 and 300.
+      {"P5 1 1 300", true},
+      {"P5 1 1 3000", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Library_Reads_Safely(c.header), c.safe) << c.header;
+}
+
+TEST(picture_guard, a_16_bit_pnm_loads_as_no_picture_and_an_8_bit_one_still_loads) {
+  testing_support::Temp_Folder folder;
+  testing_support::Write_File(folder.Path() / "8.pgm", "P5 2 1 255\n\x10\x20");
+  testing_support::Write_File(folder.Path() / "16.pgm", "P5 2 1 65535\n\x10\x00\x20\x00");
+  testing_support::Write_File(folder.Path() / "16.ppm", "P6 1 1 1023\n" + std::string(6, '\x01'));
+  const auto eight = Load_Image(folder / "8.pgm");
+  ASSERT_TRUE(eight);
+  EXPECT_EQ(eight->pixels, (std::vector<std::uint8_t>{16, 16, 16, 255, 32, 32, 32, 255}));
+  EXPECT_FALSE(Load_Image(folder / "16.pgm"));
+  EXPECT_FALSE(Load_Image(folder / "16.ppm"));
 }
 
 TEST(picture_guard, passes_other_files) {
