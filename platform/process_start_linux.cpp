@@ -62,18 +62,30 @@ bool Start_Detached(const std::string& program, const std::vector<std::string>& 
   std::vector<std::string> owned = arguments;
   std::vector<char*> argv = Argument_Vector(path, owned);
 
-  // Fork twice: the middle process ends at once and is reaped here, so the program
-  // becomes the child of init, which reaps it when it ends.
+  // Fork twice: the middle process is reaped here, so the program becomes the child
+  // of init, which reaps it when it ends. The middle ends only once the program has
+  // its own session and has run (its end of the pipe closes on exec): until then a
+  // signal to our process group, as when the starter ends, would reach it too.
   const pid_t middle = fork();
   if (middle < 0) return false;
   if (middle == 0) {
+    int ran[2];
+    if (pipe2(ran, O_CLOEXEC) != 0) _exit(1);
     const pid_t program_pid = fork();
     if (program_pid == 0) {
+      close(ran[0]);
       setsid();  // its own session: it outlives the program, as a desktop launch does
       execve(argv[0], argv.data(), environ);
+      const char failed = 1;
+      (void)!write(ran[1], &failed, 1);
       _exit(127);
     }
-    _exit(program_pid < 0 ? 1 : 0);
+    close(ran[1]);
+    char failed = 0;
+    ssize_t got = 0;
+    while ((got = read(ran[0], &failed, 1)) < 0 && errno == EINTR) {
+    }
+    _exit(program_pid < 0 || got > 0 ? 1 : 0);
   }
   const int status = Wait_For(middle);
   return status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;

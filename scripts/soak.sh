@@ -107,7 +107,7 @@ still_shown() { alert_windows | grep -qx "$1"; }
 # the run, else "Ok" or the one "Finish" of an item without a snooze span, which sits
 # where "Ok" does. Counts in unanswered the alerts that stay open.
 answer_alerts() {
-  local ids id place=0
+  local ids id place=0 width shift
   declare -A titles=()
   unanswered=0
   ids=$(alert_windows)
@@ -119,10 +119,14 @@ answer_alerts() {
   done
   sleep 0.3
   for id in $ids; do
+    # An alert widened to its text keeps its buttons centred: they move by half the added width.
+    width=$(xdotool getwindowgeometry "$id" 2>/dev/null | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
+    shift=$(((${width:-300} - 300) / 2))
+    ((shift > 0)) || shift=0
     case "${titles[$id]}" in
-      "Countdown Finished : "* | "Notification Finished : "* | "Snooze : "*) press "$id" 196 72 || true ;;
+      "Countdown Finished : "* | "Notification Finished : "* | "Snooze : "*) press "$id" $((196 + shift)) 72 || true ;;
     esac
-    if still_shown "$id"; then press "$id" 140 72 || true; fi
+    if still_shown "$id"; then press "$id" $((140 + shift)) 72 || true; fi
   done
   for id in $ids; do
     if still_shown "$id"; then
@@ -182,7 +186,11 @@ while :; do
   sleep 1
 done
 
-answer_alerts
+# An alert that opens while the last round answers may not take its click yet: answer again.
+for _ in 1 2 3; do
+  answer_alerts
+  ((unanswered == 0)) && break
+done
 echo "soak: alerts answered: $(wc -l <"$work/answered" 2>/dev/null || echo 0); left open by the last round: $unanswered"
 [ -f "$work/answered" ] && sort "$work/answered" | uniq -c | sed 's/^/      /'
 growth=$((own - first_own))

@@ -1,6 +1,7 @@
 #include "platform/shell_opener.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -123,6 +124,25 @@ TEST(Start_Detached, returns_before_the_program_ends_and_leaves_no_zombie) {
   EXPECT_FALSE(Has_Unreaped_Children());
   EXPECT_TRUE(Wait_For_File(done));
   EXPECT_FALSE(platform::Start_Detached("no-such-program-anywhere", {}));
+}
+
+// Ending the starter's process group, as a launcher does when the starter ends, must
+// not reach the started program: it has its own session, and runs, once started.
+TEST(Start_Detached, the_program_runs_in_its_own_session_when_it_returns) {
+  const std::string marker = "7.0" + std::to_string(getpid());
+  ASSERT_TRUE(platform::Start_Detached("sleep", {marker}));
+  pid_t started = -1;
+  for (const auto& process : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = process.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::string command = Read_File(process.path() / "cmdline");
+    if (command.find(std::string(1, '\0') + marker + std::string(1, '\0')) != std::string::npos)
+      started = std::stoi(name);
+  }
+  ASSERT_GT(started, 0) << "the program had not run yet";
+  EXPECT_NE(getsid(started), getsid(0));
+  EXPECT_EQ(getsid(started), started);
+  kill(started, SIGKILL);
 }
 
 TEST(Run_For_Output, gives_the_programs_standard_output) {
