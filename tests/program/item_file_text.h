@@ -32,7 +32,8 @@ Record Read_Item_File(const std::string& bytes,
   return record;
 }
 
-/// Sets a countdown's or notification's target to a moment seen from now (past when negative).
+/// Sets an item's date and time parts (a target, or a count-up's start) to a moment seen from
+/// now (past when negative).
 template <class Record>
 void Target_In(Record& record, std::time_t seconds_from_now) {
   const std::time_t at = std::time(nullptr) + seconds_from_now;

@@ -28,11 +28,7 @@ std::string LED_Style(int scroll) {
 
 Countup_type Countup_From_Now(const std::string& name, int style, int x, int y) {
   Countup_type countup = Framed<Countup_type>(name, style, x, y);
-  const std::time_t now = std::time(nullptr);
-  std::tm parts{};
-  localtime_r(&now, &parts);
-  countup.y = parts.tm_year + 1900, countup.m = parts.tm_mon, countup.d = parts.tm_mday;
-  countup.h = parts.tm_hour, countup.mins = parts.tm_min, countup.s = parts.tm_sec;
+  Target_In(countup, 0);  // the start: now
   return countup;
 }
 
