@@ -14,7 +14,7 @@
 #include "fuzz/fuzz_folder.h"
 #include "items/item_tables.h"
 #include "windows/digit_places.h"
-#include "windows/digit_rule.h"
+#include "windows/digit_split.h"
 #include "windows/frame_command_ids.h"
 #include "windows/key_colour.h"
 #include "windows/layer_step.h"

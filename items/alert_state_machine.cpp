@@ -8,11 +8,11 @@
 #include "items/calendar.h"
 #include "items/date_time.h"
 #include "items/finish_actions.h"
-#include "items/item_frames.h"
 #include "items/item_tables.h"
 #include "items/reminder.h"
 #include "items/repeat_advance.h"
 #include "items/savers.h"
+#include "items/skin_updates.h"
 #include "items/snooze.h"
 #include "items/time_left.h"
 
@@ -147,7 +147,7 @@ void Acknowledge(Countdown_type& countdown, int index) {
   } else {
     countdown.done = STATE_DONE;
     countdown.snooze = STATE_DONE;
-    if (countdown.the_window) Frames_Of_Items().Hide_All_Skins(countdown);
+    if (countdown.the_window) Installed_Skin_Updates().Hide_All_Skins(countdown);
     countdown.hide = 1;
     Save_Countdowns();
   }

@@ -4,7 +4,7 @@
 #include "platform/program_end.h"
 #include "tray/trayframe.h"
 #include "windows/window_creation.h"
-#include "windows/window_item_frames.h"
+#include "windows/window_skin_updates.h"
 
 MyApp& App_Instance() { return *static_cast<MyApp*>(wxApp::GetInstance()); }
 
@@ -16,7 +16,7 @@ bool MyApp::OnInit() {
   timer = std::make_unique<MyTimer>();
   timer->Start(250, wxTIMER_CONTINUOUS);
 
-  Install_Window_Frames();
+  Install_Window_Skin_Updates();
   for (int i = 0; i < Countdown_Count; ++i) Create_cdw_Window(i);
   for (int i = 0; i < Countup_Count; ++i) Create_ups_Window(i);
   for (int i = 0; i < Stopwatch_Count; ++i) Create_spw_Window(i);

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "items/item_entries.h"
-#include "items/item_frames.h"
 #include "items/item_places.h"
 #include "items/item_tables.h"
 #include "items/record_lines.h"
+#include "items/skin_updates.h"
 #include "platform/file_store.h"
 
 namespace {
@@ -232,7 +232,7 @@ int Save_Countdowns() {
   Kind_Bytes bytes;
   for (int i = 0; i < Countdown_Count; ++i) {
     Countdown_type& item = *Countdowns[static_cast<size_t>(i)];
-    if (item.the_window) Frames_Of_Items().update_cdw_xy(item);
+    if (item.the_window) Installed_Skin_Updates().update_cdw_xy(item);
     Set_Layer_Line(item);
     if (item.remind == STATE_DONE) item.remind = REMIND_ARMED;
     // A snooze alert open now is written as an armed snooze; the record keeps its code.
@@ -255,19 +255,19 @@ int Save_Notifications() {
 
 int Save_Countups() {
   Save_Displayed(Countups, Countup_Count, Item_Tag::ups, Countup_Layout,
-                 [](Countup_type& item) { Frames_Of_Items().update_ups_xy(item); });
+                 [](Countup_type& item) { Installed_Skin_Updates().update_ups_xy(item); });
   return 0;
 }
 
 int Save_Stopwatches() {
   Save_Displayed(Stopwatches, Stopwatch_Count, Item_Tag::spw, Stopwatch_Layout,
-                 [](Stopwatch_type& item) { Frames_Of_Items().update_spw_xy(item); });
+                 [](Stopwatch_type& item) { Installed_Skin_Updates().update_spw_xy(item); });
   return 0;
 }
 
 int Save_Stopwatches_down() {
   Save_Displayed(Stopwatches_down, Stopwatch_down_Count, Item_Tag::sdw, Stopwatch_down_Layout,
-                 [](Stopwatch_down_type& item) { Frames_Of_Items().update_sdw_xy(item); });
+                 [](Stopwatch_down_type& item) { Installed_Skin_Updates().update_sdw_xy(item); });
   return 0;
 }
 

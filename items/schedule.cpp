@@ -1,8 +1,8 @@
 #include "items/schedule.h"
 
 #include "items/alert_state_machine.h"
-#include "items/item_frames.h"
 #include "items/item_tables.h"
+#include "items/skin_updates.h"
 #include "items/stopwatch_timing.h"
 #include "items/time_left.h"
 
@@ -24,7 +24,7 @@ void Run_Clock_Tick() {
   for (int i = 0; i < Stopwatch_Count; ++i) Tick_spw(At(Stopwatches, i));
   for (int i = 0; i < Stopwatch_down_Count; ++i) Tick_sdw(At(Stopwatches_down, i));
 
-  Item_Frames& frames = Frames_Of_Items();
+  Skin_Updates& frames = Installed_Skin_Updates();
   for (int i = 0; i < Countdown_Count; ++i) {
     Countdown_type& countdown = At(Countdowns, i);
     if (countdown.hide != 1 && countdown.the_window) frames.update_cdw_text(countdown);

@@ -4,7 +4,7 @@
 #include "items/alert_styles.h"
 #include "items/beep_sound.h"
 #include "items/finish_actions.h"
-#include "items/item_frames.h"
+#include "items/skin_updates.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ std::string Stopwatch_Text(long long tenths) {
 void Tick_spw(Stopwatch_type& stopwatch) {
   Read_Tick_Count(stopwatch);
   const std::string text = Stopwatch_Text(Counted_Tenths(stopwatch));
-  if (stopwatch.the_window) Frames_Of_Items().Show_spw_Time(stopwatch, text);
+  if (stopwatch.the_window) Installed_Skin_Updates().Show_spw_Time(stopwatch, text);
 }
 
 void Tick_sdw(Stopwatch_down_type& timer) {
@@ -61,15 +61,15 @@ void Tick_sdw(Stopwatch_down_type& timer) {
   if (left <= 0 && timer.finished == 0) Finish(timer);
   if (!timer.the_window) return;
   if (timer.finished == 0) {
-    Frames_Of_Items().Show_sdw_Time(timer, Stopwatch_Text(left));
+    Installed_Skin_Updates().Show_sdw_Time(timer, Stopwatch_Text(left));
     const long long seconds = left / 10;
     const long long minutes = seconds / 60;
-    Frames_Of_Items().Show_sdw_Digits(timer, static_cast<int>(minutes / 60),
-                                      static_cast<int>(minutes % 60),
-                                      static_cast<int>(seconds % 60), static_cast<int>(left % 10));
+    Installed_Skin_Updates().Show_sdw_Digits(
+        timer, static_cast<int>(minutes / 60), static_cast<int>(minutes % 60),
+        static_cast<int>(seconds % 60), static_cast<int>(left % 10));
   } else {
     // No more digits: the frames see the timer finished and show zeros in every skin.
-    Frames_Of_Items().Show_sdw_Time(timer, Stopwatch_Text(0));
+    Installed_Skin_Updates().Show_sdw_Time(timer, Stopwatch_Text(0));
   }
 }
 

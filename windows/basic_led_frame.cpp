@@ -7,7 +7,7 @@
 #include "windows/led_panel_setup.h"
 
 BasicLEDFrame::BasicLEDFrame(const wxString& title, const wxSize& size, long style)
-    : Item_Frame(title, size, style) {
+    : Skin_Frame(title, size, style) {
   OnInit();
 }
 
@@ -31,7 +31,7 @@ void BasicLEDFrame::Initialise(BasicLEDFrame* frame, int pointsize, int showInac
 
 bool BasicLEDFrame::NewText(const wxString& text, int slot) { return Set_Slot_Text(text, slot); }
 
-Frame_Item BasicLEDFrame::Item() const {
+Frame_Owner BasicLEDFrame::Item() const {
   return {Frame_Family::Dated, Skin_Slot::LED, parent_type, parent_number};
 }
 

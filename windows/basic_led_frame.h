@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "windows/item_frame.h"
+#include "windows/skin_frame.h"
 #include "windows/skin_slot.h"
 
 /// An LED frame of a countdown or count-up: one DotMatrixPanel, whose slot in
 /// LED_Panels the skin keeps.
-class BasicLEDFrame : public Item_Frame {
+class BasicLEDFrame : public Skin_Frame {
  public:
   BasicLEDFrame(const wxString& title, const wxSize& size, long style);
 
@@ -35,5 +35,5 @@ class BasicLEDFrame : public Item_Frame {
 
  private:
   void OnInit();
-  Frame_Item Item() const;
+  Frame_Owner Item() const;
 };

@@ -14,7 +14,7 @@
 
 BasicStopwatchLEDFrame::BasicStopwatchLEDFrame(const wxString& title, const wxSize& size,
                                                long style)
-    : Item_Frame(title, size, style) {
+    : Skin_Frame(title, size, style) {
   OnInit();
 }
 
@@ -52,7 +52,7 @@ void BasicStopwatchLEDFrame::NewText(const wxString& text, int slot) {
   if (Set_Slot_Text(text, slot)) LED_Panel_In(slot)->Refresh(true);
 }
 
-Frame_Item BasicStopwatchLEDFrame::Item() const {
+Frame_Owner BasicStopwatchLEDFrame::Item() const {
   return {Frame_Family::Stopwatch, Skin_Slot::LED, parent_type, parent_number};
 }
 

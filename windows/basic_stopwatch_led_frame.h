@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "windows/item_frame.h"
+#include "windows/skin_frame.h"
 #include "windows/skin_slot.h"
 
 /// An LED frame of a stopwatch or timer: the panel, "Start"/"Stop" and "Reset".
-class BasicStopwatchLEDFrame : public Item_Frame {
+class BasicStopwatchLEDFrame : public Skin_Frame {
  public:
   BasicStopwatchLEDFrame(const wxString& title, const wxSize& size, long style);
 
@@ -40,5 +40,5 @@ class BasicStopwatchLEDFrame : public Item_Frame {
 
  private:
   void OnInit();
-  Frame_Item Item() const;
+  Frame_Owner Item() const;
 };

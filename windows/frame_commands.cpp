@@ -20,7 +20,7 @@ namespace {
 
 /// visit(item, skin) for the frame's item and its skin of the frame's own kind.
 template <class Visit>
-void Visit_Frame_Skin(const Frame_Item& frame, Visit&& visit) {
+void Visit_Frame_Skin(const Frame_Owner& frame, Visit&& visit) {
   const auto on_item = [&](auto& item) {
     Visit_Skin(*item.the_window, frame.slot, [&](auto& skin) { visit(item, skin); });
   };
@@ -46,26 +46,26 @@ void Press_Button(Skin_Slot slot, int which_updown, int which_stopwatch, Press&&
 
 }  // namespace
 
-void Center_Frames_Of(const Frame_Item& frame) {
+void Center_Frames_Of(const Frame_Owner& frame) {
   Visit_Frame_Skin(frame,
                    [](auto&, auto& skin) { Centre_Pair(skin.Normal_Frame(), skin.Twin_Frame()); });
 }
 
-void Hide_Frames_Of(const Frame_Item& frame) {
+void Hide_Frames_Of(const Frame_Owner& frame) {
   Visit_Frame_Skin(frame, [](auto& item, auto& skin) {
     item.hide = 1;
     skin.HideAll();
   });
 }
 
-void Swap_On_Top(const Frame_Item& frame) {
+void Swap_On_Top(const Frame_Owner& frame) {
   Visit_Frame_Skin(frame, [](auto& item, auto& skin) {
     skin.SwitchShown();
     item.YAOTV = Flipped_On_Top(item.YAOTV);
   });
 }
 
-void Open_Transparency_For(const Frame_Item& frame, const wxSize& dialog_size) {
+void Open_Transparency_For(const Frame_Owner& frame, const wxSize& dialog_size) {
   Visit_Frame_Skin(frame, [&](auto&, auto&) {
     Open_Transparency_Dialog(frame.kind, Window_Style_Of(frame.slot), frame.index, dialog_size,
                              true);
@@ -87,7 +87,7 @@ wxPoint Context_Menu_Point(const wxWindow& frame, const wxContextMenuEvent& even
   return frame.ScreenToClient(position);
 }
 
-void Refuse_Close(wxCloseEvent& event, const Frame_Item& frame) {
+void Refuse_Close(wxCloseEvent& event, const Frame_Owner& frame) {
   if (!event.CanVeto()) {
     End_Instead_Of_Close(event);
     return;

@@ -10,13 +10,13 @@
 // item; a frame whose kind does not fit its class does nothing.
 
 /// "Center": both frames of the pair, shown or not.
-void Center_Frames_Of(const Frame_Item& frame);
+void Center_Frames_Of(const Frame_Owner& frame);
 /// "Hide" and closing a frame: the item's hide set, both frames hidden.
-void Hide_Frames_Of(const Frame_Item& frame);
+void Hide_Frames_Of(const Frame_Owner& frame);
 /// "Always on Top": the other frame of the pair shown, YAOTV flipped.
-void Swap_On_Top(const Frame_Item& frame);
+void Swap_On_Top(const Frame_Owner& frame);
 /// "Set Transparancy": a new dialog at the item's stored transparency.
-void Open_Transparency_For(const Frame_Item& frame, const wxSize& dialog_size);
+void Open_Transparency_For(const Frame_Owner& frame, const wxSize& dialog_size);
 
 /// The buttons of stopwatch and timer frames: which_updown 1 stopwatch, 2 timer.
 void Start_Stop_Pressed(Skin_Slot slot, int which_updown, int which_stopwatch);
@@ -32,7 +32,7 @@ wxPoint Context_Menu_Point(const wxWindow& frame, const wxContextMenuEvent& even
 
 /// Closing an item frame hides its pair instead; a close that cannot be refused
 /// (the session ends) ends the program the way "Exit" does.
-void Refuse_Close(wxCloseEvent& event, const Frame_Item& frame);
+void Refuse_Close(wxCloseEvent& event, const Frame_Owner& frame);
 
 /// A close that cannot be refused: the clock and the item's holders still reach the
 /// frame, so the program ends, saving, before it could be destroyed. Only where no

@@ -1,20 +1,20 @@
 #pragma once
 
-#include "windows/item_frame.h"
 #include "windows/pair_state.h"
+#include "windows/skin_frame.h"
 
 // What every skin does to its pair: the normal frame and its always-on-top twin.
 // A frame that does not exist (yet) is passed over.
 
 /// Shows the other frame of the pair; centre_shown centres the frame just shown.
-void Switch_Pair(int& whoisontop, Item_Frame* normal, Item_Frame* twin, bool centre_shown);
-void Hide_Pair(int& whoisontop, Item_Frame* normal, Item_Frame* twin);
-void Set_Pair_Opacity(Item_Frame* normal, Item_Frame* twin, int alpha);
+void Switch_Pair(int& whoisontop, Skin_Frame* normal, Skin_Frame* twin, bool centre_shown);
+void Hide_Pair(int& whoisontop, Skin_Frame* normal, Skin_Frame* twin);
+void Set_Pair_Opacity(Skin_Frame* normal, Skin_Frame* twin, int alpha);
 /// Normal frame first, then the twin, top-left corners at (x, y).
-void Move_Pair(Item_Frame* normal, Item_Frame* twin, int x, int y);
-void Centre_Pair(Item_Frame* normal, Item_Frame* twin);
+void Move_Pair(Skin_Frame* normal, Skin_Frame* twin, int x, int y);
+void Centre_Pair(Skin_Frame* normal, Skin_Frame* twin);
 /// Repaints both frames, background erased.
-void Refresh_Pair(Item_Frame* normal, Item_Frame* twin);
+void Refresh_Pair(Skin_Frame* normal, Skin_Frame* twin);
 
 /// The frame the skin counts as shown: the twin for Whoisontop 0, else the normal one.
 template <class Skin>

@@ -7,8 +7,8 @@
 
 #include "items/item_tables.h"
 #include "windows/digit_places.h"
-#include "windows/digit_rule.h"
-#include "windows/draw_points.h"
+#include "windows/digit_split.h"
+#include "windows/image_slots.h"
 #include "windows/item_lookup.h"
 #include "windows/shaped.h"
 #include "windows/shaped_stopwatch.h"

@@ -2,12 +2,12 @@
 
 #include "items/savers.h"
 #include "windows/context_menu.h"
-#include "windows/draw_points.h"
 #include "windows/frame_commands.h"
+#include "windows/image_slots.h"
 #include "windows/key_colour.h"
 #include "windows/picture_frame_parts.h"
 
-Shaped::Shaped(const wxString& title, long style) : Item_Frame(title, wxSize(100, 100), style) {
+Shaped::Shaped(const wxString& title, long style) : Skin_Frame(title, wxSize(100, 100), style) {
   OnInit();
 }
 
@@ -31,7 +31,7 @@ void Shaped::Initialise(const wxString& path) {
   Bind(wxEVT_MOUSE_CAPTURE_LOST, [](wxMouseCaptureLostEvent&) {});  // the drag just ends
 }
 
-Frame_Item Shaped::Item() const {
+Frame_Owner Shaped::Item() const {
   return {Frame_Family::Dated, Skin_Slot::Picture, parent_type, parent_number};
 }
 

@@ -6,14 +6,14 @@
 #include <memory>
 
 #include "windows/digit_places.h"
-#include "windows/item_frame.h"
+#include "windows/skin_frame.h"
 #include "windows/skin_slot.h"
 
 class wxDC;
 
 /// A picture frame of a countdown or count-up: no title bar, cut to the shape
 /// image, painted from the title image and the digit images, dragged by the mouse.
-class Shaped : public Item_Frame, public Digit_Places {
+class Shaped : public Skin_Frame, public Digit_Places {
  public:
   Shaped(const wxString& title, long style);
 
@@ -48,7 +48,7 @@ class Shaped : public Item_Frame, public Digit_Places {
 
  private:
   void OnInit();
-  Frame_Item Item() const;
+  Frame_Owner Item() const;
 
   bool m_digits_given = false;  // AddBitmap(0, ...) was called, loaded or not
 };

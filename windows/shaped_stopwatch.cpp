@@ -2,13 +2,13 @@
 
 #include "items/savers.h"
 #include "windows/context_menu.h"
-#include "windows/draw_points.h"
 #include "windows/frame_commands.h"
+#include "windows/image_slots.h"
 #include "windows/key_colour.h"
 #include "windows/picture_frame_parts.h"
 
 ShapedStopwatch::ShapedStopwatch(const wxString& title, long style)
-    : Item_Frame(title, wxSize(100, 100), style) {
+    : Skin_Frame(title, wxSize(100, 100), style) {
   OnInit();
 }
 
@@ -40,7 +40,7 @@ void ShapedStopwatch::Initialise(const wxString& path) {
   Bind(wxEVT_CONTEXT_MENU, &ShapedStopwatch::OnContextMenu2, this);
 }
 
-Frame_Item ShapedStopwatch::Item() const {
+Frame_Owner ShapedStopwatch::Item() const {
   return {Frame_Family::Stopwatch, Skin_Slot::Picture, parent_type, parent_number};
 }
 

@@ -7,14 +7,14 @@
 #include <memory>
 
 #include "windows/digit_places.h"
-#include "windows/item_frame.h"
+#include "windows/skin_frame.h"
 #include "windows/skin_slot.h"
 
 class wxDC;
 
 /// A picture frame of a stopwatch or timer, with "Start"/"Stop" and "Reset".
 /// Every move of it saves the stopwatches and timers.
-class ShapedStopwatch : public Item_Frame, public Digit_Places {
+class ShapedStopwatch : public Skin_Frame, public Digit_Places {
  public:
   ShapedStopwatch(const wxString& title, long style);
 
@@ -60,5 +60,5 @@ class ShapedStopwatch : public Item_Frame, public Digit_Places {
 
  private:
   void OnInit();
-  Frame_Item Item() const;
+  Frame_Owner Item() const;
 };

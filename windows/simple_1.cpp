@@ -8,7 +8,7 @@
 #include "windows/frame_commands.h"
 #include "windows/plain_frame_parts.h"
 
-Simple_1::Simple_1(const wxString& title, long style) : Item_Frame(title, wxSize(250, 150), style) {
+Simple_1::Simple_1(const wxString& title, long style) : Skin_Frame(title, wxSize(250, 150), style) {
   OnInit();
 }
 
@@ -27,7 +27,7 @@ void Simple_1::OnInit() {
   Bind(wxEVT_CLOSE_WINDOW, &Simple_1::OnQuit, this);
 }
 
-Frame_Item Simple_1::Item() const {
+Frame_Owner Simple_1::Item() const {
   return {Frame_Family::Dated, Skin_Slot::Plain, parent_type, parent_number};
 }
 

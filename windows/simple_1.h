@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "windows/item_frame.h"
+#include "windows/skin_frame.h"
 #include "windows/skin_slot.h"
 
 /// A plain-text frame of a countdown or count-up: one line of text.
-class Simple_1 : public Item_Frame {
+class Simple_1 : public Skin_Frame {
  public:
   Simple_1(const wxString& title, long style);
 
@@ -30,5 +30,5 @@ class Simple_1 : public Item_Frame {
 
  private:
   void OnInit();
-  Frame_Item Item() const;
+  Frame_Owner Item() const;
 };

@@ -9,7 +9,7 @@
 #include "windows/plain_frame_parts.h"
 
 Simple_Stopwatch_1::Simple_Stopwatch_1(const wxString& title, long style)
-    : Item_Frame(title, wxSize(250, 150), style) {
+    : Skin_Frame(title, wxSize(250, 150), style) {
   OnInit();
 }
 
@@ -36,7 +36,7 @@ void Simple_Stopwatch_1::OnInit() {
   Fit_To_Row(*this, *panel, sizer);
 }
 
-Frame_Item Simple_Stopwatch_1::Item() const {
+Frame_Owner Simple_Stopwatch_1::Item() const {
   return {Frame_Family::Stopwatch, Skin_Slot::Plain, parent_type, parent_number};
 }
 

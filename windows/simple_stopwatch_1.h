@@ -3,11 +3,11 @@
 #include <wx/button.h>
 #include <wx/stattext.h>
 
-#include "windows/item_frame.h"
+#include "windows/skin_frame.h"
 #include "windows/skin_slot.h"
 
 /// A plain-text frame of a stopwatch or timer: its time, "Start"/"Stop" and "Reset".
-class Simple_Stopwatch_1 : public Item_Frame {
+class Simple_Stopwatch_1 : public Skin_Frame {
  public:
   Simple_Stopwatch_1(const wxString& title, long style);
 
@@ -35,5 +35,5 @@ class Simple_Stopwatch_1 : public Item_Frame {
 
  private:
   void OnInit();
-  Frame_Item Item() const;
+  Frame_Owner Item() const;
 };

@@ -9,7 +9,7 @@ enum class Skin_Slot { Plain, LED, Picture };
 enum class Frame_Family { Dated, Stopwatch };
 
 /// A frame's own view of its item: what its commands act on.
-struct Frame_Item {
+struct Frame_Owner {
   Frame_Family family = Frame_Family::Dated;
   Skin_Slot slot = Skin_Slot::Plain;
   int kind = 0;   // parent_type

@@ -8,7 +8,7 @@
 #include "platform/program_folder.h"
 #include "windows/basic_led_frame.h"
 #include "windows/basic_stopwatch_led_frame.h"
-#include "windows/draw_points.h"
+#include "windows/image_slots.h"
 #include "windows/layer_step.h"
 #include "windows/shaped.h"
 #include "windows/shaped_stopwatch.h"

@@ -7,9 +7,9 @@
 #include "items/alert_buttons.h"
 #include "items/alert_requests.h"
 #include "items/alert_styles.h"
-#include "items/item_frames.h"
 #include "items/item_tables.h"
 #include "items/schedule.h"
+#include "items/skin_updates.h"
 #include "items/tests/fixed_clock.h"
 #include "platform/file_store.h"
 #include "platform/sound.h"
@@ -24,7 +24,7 @@ using testing_support::Fixed_Clock;
 // Everything the tick reaches, noted in one log so that the order shows too.
 class Recorder final : public Alert_Opener,
                        public platform::Sound_Backend,
-                       public Item_Frames,
+                       public Skin_Updates,
                        public platform::File_Store {
  public:
   std::vector<std::string> log;
@@ -59,13 +59,13 @@ class Schedule : public testing::Test {
     Make_Item_Tables();
     Set_Alert_Opener(&recorder);
     platform::Set_Sound_Backend(&recorder);
-    Set_Item_Frames(&recorder);
+    Set_Skin_Updates(&recorder);
     platform::Set_File_Store(&recorder);
   }
   ~Schedule() override {
     Set_Alert_Opener(nullptr);
     platform::Set_Sound_Backend(nullptr);
-    Set_Item_Frames(nullptr);
+    Set_Skin_Updates(nullptr);
     platform::Set_File_Store(nullptr);
     Make_Item_Tables();
   }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "items/alert_requests.h"
-#include "items/item_frames.h"
+#include "items/skin_updates.h"
 #include "platform/file_store.h"
 #include "platform/power_control.h"
 #include "platform/shell_opener.h"
@@ -31,7 +31,7 @@ struct Digits {
   bool operator==(const Digits&) const = default;
 };
 
-class Frames final : public Item_Frames {
+class Frames final : public Skin_Updates {
  public:
   std::vector<std::string> spw_texts, sdw_texts;
   std::vector<Digits> sdw_digits;
@@ -131,7 +131,7 @@ class Store final : public platform::File_Store {
 class All {
  public:
   All() {
-    Set_Item_Frames(&frames);
+    Set_Skin_Updates(&frames);
     Set_Alert_Opener(&alerts);
     platform::Set_Sound_Backend(&sound);
     platform::Set_Shell_Opener(&opener);
@@ -139,7 +139,7 @@ class All {
     platform::Set_File_Store(&store);
   }
   ~All() {
-    Set_Item_Frames(nullptr);
+    Set_Skin_Updates(nullptr);
     Set_Alert_Opener(nullptr);
     platform::Set_Sound_Backend(nullptr);
     platform::Set_Shell_Opener(nullptr);

@@ -34,7 +34,7 @@
 #include "windows/tests/style_folder.h"
 #include "windows/tests/toolkit_desktop.h"
 #include "windows/window_creation.h"
-#include "windows/window_item_frames.h"
+#include "windows/window_skin_updates.h"
 #include "windows/window_style_holders.h"
 
 namespace {
@@ -93,7 +93,7 @@ class Skins : public testing::Test {
  protected:
   void SetUp() override {
     Make_Item_Tables();
-    Install_Window_Frames();
+    Install_Window_Skin_Updates();
     fs::create_directories(work.Path() / "countdown");
     styles.Write("7.sty_spw", "1\r\n1\r\nPlain\r\n");
     styles.Write("2.sty", "2\r\n1\r\n3\r\n2\r\n0\r\n1\r\nGreen LED\r\n");
@@ -114,7 +114,7 @@ class Skins : public testing::Test {
 
   void TearDown() override {
     Start_Over();
-    Set_Item_Frames(nullptr);
+    Set_Skin_Updates(nullptr);
     EXPECT_EQ(windows_test::Take_Assertions(), std::vector<std::string>{});
   }
 
@@ -124,7 +124,7 @@ class Skins : public testing::Test {
     for (wxWindow* window : wxTopLevelWindows) window->Destroy();
     Pump_Until([] { return wxTopLevelWindows.IsEmpty(); });
     for (const auto& file : fs::directory_iterator(work.Path() / "countdown")) fs::remove(file);
-    Install_Window_Frames();
+    Install_Window_Skin_Updates();
   }
 
   template <class Record>
@@ -259,7 +259,7 @@ TEST_F(Skins, led_texts_reach_both_panels_also_while_hidden) {
   skin.HideAll();
   countdown.cy = 1, countdown.cm = 2, countdown.cd = 3, countdown.ch = 4, countdown.cMins = 5,
   countdown.cs = 6;
-  Frames_Of_Items().update_cdw_text(countdown);
+  Installed_Skin_Updates().update_cdw_text(countdown);
   EXPECT_EQ(Panel(skin.WhichLED1).GetText(), "01/02/03 04:05:06");
   EXPECT_EQ(Panel(skin.WhichLED2).GetText(), "01/02/03 04:05:06");
 
@@ -267,7 +267,7 @@ TEST_F(Skins, led_texts_reach_both_panels_also_while_hidden) {
   const CoreStopwatchBasicLED& watch = *stopwatch.the_window->BasicLED;
   EXPECT_EQ(Panel(watch.WhichLED1).GetText(), "00:00:00.0");
   EXPECT_EQ(Panel(watch.WhichLED1).GetLEDColour(), wxColour(255, 0, 255));
-  Frames_Of_Items().Show_spw_Time(stopwatch, "00:01:05.3");
+  Installed_Skin_Updates().Show_spw_Time(stopwatch, "00:01:05.3");
   EXPECT_EQ(Panel(watch.WhichLED1).GetText(), "00:01:05.3");
   EXPECT_EQ(Panel(watch.WhichLED2).GetText(), "00:01:05.3");
 }
@@ -359,14 +359,14 @@ TEST_F(Skins, a_full_led_table_leaves_frames_without_panels) {
   EXPECT_EQ(LED_Panel_Count, MAX_ITEMS);
   EXPECT_EQ(Panel(MAX_ITEMS - 1).GetParent(), skin.LED);
   EXPECT_TRUE(skin.LEDOnTop->GetChildren().empty());
-  Frames_Of_Items().update_cdw_text(countdown);
-  Frames_Of_Items().update_window(countdown);
+  Installed_Skin_Updates().update_cdw_text(countdown);
+  Installed_Skin_Updates().update_window(countdown);
 
   Stopwatch_type& stopwatch = Stopwatch("No room", LED_STYLE);
   const CoreStopwatchBasicLED& watch = *stopwatch.the_window->BasicLED;
   EXPECT_EQ(watch.WhichLED1, MAX_ITEMS);
   EXPECT_EQ(watch.LED->button->GetLabel(), "Start");
-  Frames_Of_Items().Show_spw_Time(stopwatch, "00:00:01.0");
+  Installed_Skin_Updates().Show_spw_Time(stopwatch, "00:00:01.0");
   EXPECT_EQ(LED_Panel_Count, MAX_ITEMS);
 }
 
@@ -494,13 +494,13 @@ TEST_F(Skins, stopwatch_pictures_read_the_running_count_and_timers_their_digits)
   Stopwatch_down_type& timer = Timer("Running down", PICTURE_STYLE);
   timer.miliseconds_start = 100;
   const PictureStopwatchWindow& skin = *timer.the_window->Picture;
-  Frames_Of_Items().Show_sdw_Digits(timer, 12, 34, 56, 7);
+  Installed_Skin_Updates().Show_sdw_Digits(timer, 12, 34, 56, 7);
   for (ShapedStopwatch* each : {skin.set1, skin.set2})
     EXPECT_EQ(Digits_Shown(Painted([&](wxDC& dc) { each->Paint(dc); }), places),
               (std::vector<int>{1, 2, 3, 4, 5, 6, 7, -1}));
   // From the finishing tick on the frames read 00:00:00.0, like the timer's other frames.
   timer.finished = 1;
-  Frames_Of_Items().Show_sdw_Time(timer, "00:00:00.0");
+  Installed_Skin_Updates().Show_sdw_Time(timer, "00:00:00.0");
   for (ShapedStopwatch* each : {skin.set1, skin.set2})
     EXPECT_EQ(Digits_Shown(Painted([&](wxDC& dc) { each->Paint(dc); }), places),
               (std::vector<int>{0, 0, 0, 0, 0, 0, 0, -1}));
@@ -695,8 +695,8 @@ wxPoint Saved_Place(const std::optional<Record>& read) {
 }
 
 // The frame a stopwatch's or timer's skin shows, of any skin.
-Item_Frame* Shown_Frame_Of(Main_Stopwatch_Window_Style& holder) {
-  Item_Frame* shown = nullptr;
+Skin_Frame* Shown_Frame_Of(Main_Stopwatch_Window_Style& holder) {
+  Skin_Frame* shown = nullptr;
   Visit_Each_Skin(holder, [&](auto& skin) { shown = Shown_Frame(skin); });
   return shown;
 }
@@ -717,7 +717,7 @@ TEST_F(Skins, stopwatch_and_timer_frames_are_saved_where_the_window_manager_put_
                                                     ? *Timer(title, style, 150, 160).the_window
                                                     : *Stopwatch(title, style, 150, 160).the_window;
           if (twin) Choose(*Shown_Frame_Of(holder), ID_MENU_ON_TOP);
-          Item_Frame& frame = *Shown_Frame_Of(holder);
+          Skin_Frame& frame = *Shown_Frame_Of(holder);
           if (twin) frame.Move(150, 160);  // away from the centre the twin came up in
           std::string window;
           ASSERT_TRUE(Pump_Until([&] {

@@ -5,7 +5,7 @@
 
 #include "items/item_tables.h"
 #include "windows/digit_places.h"
-#include "windows/digit_rule.h"
+#include "windows/digit_split.h"
 #include "windows/key_colour.h"
 #include "windows/led_frame_layout.h"
 #include "windows/led_panel_slots.h"

@@ -25,7 +25,7 @@
 #include "windows/tests/toolkit_desktop.h"
 #include "windows/transparancy_window.h"
 #include "windows/window_creation.h"
-#include "windows/window_item_frames.h"
+#include "windows/window_skin_updates.h"
 #include "windows/window_style_holders.h"
 
 namespace {
@@ -42,7 +42,7 @@ class Frames : public testing::Test {
  protected:
   void SetUp() override {
     Make_Item_Tables();
-    Install_Window_Frames();
+    Install_Window_Skin_Updates();
     styles.Write("1.sty", "1\r\n1\r\nPlain\r\n");
     styles.Write("1.sty_spw", "1\r\n1\r\nPlain\r\n");
     styles.Write("-1.sty", "1\r\n1\r\nMinus one\r\n");
@@ -55,7 +55,7 @@ class Frames : public testing::Test {
     Make_Item_Tables();
     for (wxWindow* window : wxTopLevelWindows) window->Destroy();
     Pump_Until([] { return wxTopLevelWindows.IsEmpty(); });
-    Set_Item_Frames(nullptr);
+    Set_Skin_Updates(nullptr);
     EXPECT_EQ(windows_test::Take_Assertions(), std::vector<std::string>{});
   }
 
@@ -240,8 +240,8 @@ TEST_F(Frames, styles_that_build_no_skin_leave_an_empty_holder) {
     EXPECT_EQ(item->the_window->String1, c.string1) << c.style;
     EXPECT_EQ(item->YAOTV, 1) << "kept as loaded";
     item->cy = 5;
-    Frames_Of_Items().update_ups_text(*item);
-    Frames_Of_Items().update_ups_xy(*item);
+    Installed_Skin_Updates().update_ups_text(*item);
+    Installed_Skin_Updates().update_ups_xy(*item);
     EXPECT_EQ(item->window_x, 5);
     EXPECT_EQ(item->window_y, 6);
   }
@@ -253,28 +253,28 @@ TEST_F(Frames, holders_write_texts_to_both_frames_and_read_back_the_shown_one) {
   Countdown_type& countdown = Countdown("Texts", 1, 10, 20);
   countdown.cy = 1, countdown.cm = 2, countdown.cd = 3, countdown.ch = 4, countdown.cMins = 5,
   countdown.cs = 6;
-  Frames_Of_Items().update_cdw_text(countdown);
+  Installed_Skin_Updates().update_cdw_text(countdown);
   CoreSimple1& skin = Plain(countdown);
   EXPECT_EQ(Text(skin.set1), "     01/02/03   04:05:06");
   EXPECT_EQ(Text(skin.set2), "     01/02/03   04:05:06");
 
   skin.set2->Move(400, 410);
-  Frames_Of_Items().update_cdw_xy(countdown);
+  Installed_Skin_Updates().update_cdw_xy(countdown);
   EXPECT_EQ(countdown.window_x, 10);
   skin.SwitchShown();
-  Frames_Of_Items().update_cdw_xy(countdown);
+  Installed_Skin_Updates().update_cdw_xy(countdown);
   EXPECT_EQ(countdown.window_x, 400);
   EXPECT_EQ(countdown.window_y, 410);
   skin.HideAll();  // from the twin: the normal frame counts again
-  Frames_Of_Items().update_cdw_xy(countdown);
+  Installed_Skin_Updates().update_cdw_xy(countdown);
   EXPECT_EQ(countdown.window_x, 10);
 
   Stopwatch_type& stopwatch = Stopwatch("Stopwatch text");
-  Frames_Of_Items().Show_spw_Time(stopwatch, "00:01:05.3");
+  Installed_Skin_Updates().Show_spw_Time(stopwatch, "00:01:05.3");
   EXPECT_EQ(Text(Plain(stopwatch).set1, true), "00:01:05.3");
   EXPECT_EQ(Text(Plain(stopwatch).set2, true), "00:01:05.3");
 
-  Frames_Of_Items().Hide_All_Skins(countdown);
+  Installed_Skin_Updates().Hide_All_Skins(countdown);
   EXPECT_EQ(skin.Whoisontop, 4);
 }
 
@@ -322,7 +322,7 @@ TEST_F(Frames, closing_a_frame_hides_the_pair_and_keeps_it) {
   Pump(50ms);
   skin.SwitchShown();  // as the tray's show does
   EXPECT_TRUE(skin.set2->IsShown());
-  Frames_Of_Items().Show_spw_Time(item, "00:00:01.0");
+  Installed_Skin_Updates().Show_spw_Time(item, "00:00:01.0");
   EXPECT_EQ(Text(skin.set2, true), "00:00:01.0");
 }
 
@@ -331,7 +331,7 @@ int program_ends = 0;
 // Left to the toolkit, such a close would destroy a frame the clock and the holders
 // still reach.
 TEST(item_frame_close, that_cannot_be_refused_ends_the_program_instead) {
-  const Frame_Item plain{Frame_Family::Dated, Skin_Slot::Plain, KIND_COUNTDOWN, 0};
+  const Frame_Owner plain{Frame_Family::Dated, Skin_Slot::Plain, KIND_COUNTDOWN, 0};
   const std::function<void(wxCloseEvent&)> closes[] = {
       [&](wxCloseEvent& event) { Refuse_Close(event, plain); },
       [](wxCloseEvent& event) { Refuse_Picture_Close(event); },
@@ -481,7 +481,7 @@ TEST_F(Frames, positions_survive_the_window_manager_and_the_twin_stays_above) {
   EXPECT_TRUE(Pump_Until([&] { return Outer_Position(watch) == wxPoint(320, 340); }))
       << Outer_Position(watch).x << "," << Outer_Position(watch).y;
   EXPECT_FALSE(Above(normal));
-  Frames_Of_Items().update_spw_xy(stopwatch);
+  Installed_Skin_Updates().update_spw_xy(stopwatch);
   EXPECT_EQ(stopwatch.window_x, 320);
   EXPECT_EQ(stopwatch.window_y, 340);
 
@@ -496,7 +496,7 @@ TEST_F(Frames, positions_survive_the_window_manager_and_the_twin_stays_above) {
   ASSERT_NE(twin, normal);
   EXPECT_TRUE(Pump_Until([&] { return Above(twin); }));
   EXPECT_TRUE(Pump_Until([&] { return Outer_Position(twin) == wxPoint(250, 260); }));
-  Frames_Of_Items().update_cdw_xy(countdown);
+  Installed_Skin_Updates().update_cdw_xy(countdown);
   EXPECT_EQ(countdown.window_x, 250);
   EXPECT_EQ(countdown.window_y, 260);
 

@@ -1,9 +1,9 @@
-#include "windows/window_item_frames.h"
+#include "windows/window_skin_updates.h"
 
 #include "items/toolkit_text.h"
 #include "windows/basic_led_frame.h"
 #include "windows/basic_stopwatch_led_frame.h"
-#include "windows/digit_rule.h"
+#include "windows/digit_split.h"
 #include "windows/frame_pair.h"
 #include "windows/shaped.h"
 #include "windows/shaped_stopwatch.h"
@@ -11,25 +11,25 @@
 #include "windows/simple_stopwatch_1.h"
 #include "windows/skin_visit.h"
 
-void Window_Item_Frames::update_cdw_text(Countdown_type& countdown) {
+void Window_Skin_Updates::update_cdw_text(Countdown_type& countdown) {
   if (countdown.the_window) countdown.the_window->update_cdw_text(countdown);
 }
 
-void Window_Item_Frames::update_ups_text(Countup_type& countup) {
+void Window_Skin_Updates::update_ups_text(Countup_type& countup) {
   if (countup.the_window) countup.the_window->update_ups_text(countup);
 }
 
-void Window_Item_Frames::Repaint_ups_Pictures(Countup_type& countup) {
+void Window_Skin_Updates::Repaint_ups_Pictures(Countup_type& countup) {
   if (!countup.the_window || !countup.the_window->Picture) return;
   const PictureWindow& picture = *countup.the_window->Picture;
   Refresh_Pair(picture.set1, picture.set2);
 }
 
-void Window_Item_Frames::update_window(Countdown_type& countdown) {
+void Window_Skin_Updates::update_window(Countdown_type& countdown) {
   if (countdown.the_window) countdown.the_window->update_window(countdown);
 }
 
-void Window_Item_Frames::Hide_All_Skins(Countdown_type& countdown) {
+void Window_Skin_Updates::Hide_All_Skins(Countdown_type& countdown) {
   if (!countdown.the_window) return;
   Main_Window_Style& holder = *countdown.the_window;
   if (holder.Basic1) holder.Basic1->HideAll();
@@ -37,19 +37,19 @@ void Window_Item_Frames::Hide_All_Skins(Countdown_type& countdown) {
   if (holder.Picture) holder.Picture->HideAll();
 }
 
-void Window_Item_Frames::update_cdw_xy(Countdown_type& countdown) {
+void Window_Skin_Updates::update_cdw_xy(Countdown_type& countdown) {
   if (countdown.the_window) countdown.the_window->update_cdw_xy(countdown);
 }
 
-void Window_Item_Frames::update_ups_xy(Countup_type& countup) {
+void Window_Skin_Updates::update_ups_xy(Countup_type& countup) {
   if (countup.the_window) countup.the_window->update_ups_xy(countup);
 }
 
-void Window_Item_Frames::update_spw_xy(Stopwatch_type& stopwatch) {
+void Window_Skin_Updates::update_spw_xy(Stopwatch_type& stopwatch) {
   if (stopwatch.the_window) stopwatch.the_window->update_spw_xy(stopwatch);
 }
 
-void Window_Item_Frames::update_sdw_xy(Stopwatch_down_type& timer) {
+void Window_Skin_Updates::update_sdw_xy(Stopwatch_down_type& timer) {
   if (timer.the_window) timer.the_window->update_sdw_xy(timer);
 }
 
@@ -80,14 +80,14 @@ void Show_Timer_Digits(const PictureStopwatchWindow& picture, Clock_Parts parts,
 
 }  // namespace
 
-void Window_Item_Frames::Show_spw_Time(Stopwatch_type& stopwatch, const std::string& text) {
+void Window_Skin_Updates::Show_spw_Time(Stopwatch_type& stopwatch, const std::string& text) {
   if (!stopwatch.the_window) return;
   Show_Stopwatch_Text(*stopwatch.the_window, text);
   if (const auto& picture = stopwatch.the_window->Picture)
     Refresh_Pair(picture->set1, picture->set2);
 }
 
-void Window_Item_Frames::Show_sdw_Time(Stopwatch_down_type& timer, const std::string& text) {
+void Window_Skin_Updates::Show_sdw_Time(Stopwatch_down_type& timer, const std::string& text) {
   if (!timer.the_window) return;
   Show_Stopwatch_Text(*timer.the_window, text);
   // A finished timer gets no more digits; its picture frames read 00:00:00.0 like
@@ -96,13 +96,13 @@ void Window_Item_Frames::Show_sdw_Time(Stopwatch_down_type& timer, const std::st
     Show_Timer_Digits(*timer.the_window->Picture, Clock_Parts{}, true);
 }
 
-void Window_Item_Frames::Show_sdw_Digits(Stopwatch_down_type& timer, int hours, int mins,
-                                         int seconds, int tenths) {
+void Window_Skin_Updates::Show_sdw_Digits(Stopwatch_down_type& timer, int hours, int mins,
+                                          int seconds, int tenths) {
   if (timer.the_window && timer.the_window->Picture)
     Show_Timer_Digits(*timer.the_window->Picture, Clock_Parts{hours, mins, seconds, tenths}, false);
 }
 
-void Install_Window_Frames() {
-  static Window_Item_Frames frames;
-  Set_Item_Frames(&frames);
+void Install_Window_Skin_Updates() {
+  static Window_Skin_Updates frames;
+  Set_Skin_Updates(&frames);
 }

@@ -7,9 +7,9 @@
 /// the frame is mapped is replaced by the window manager's own placement, and an
 /// opacity set before that is dropped. Its position is always the outer top-left
 /// corner: the one asked for last, or where the frame was moved to since.
-class Item_Frame : public wxFrame {
+class Skin_Frame : public wxFrame {
  public:
-  Item_Frame(const wxString& title, const wxSize& size, long style);
+  Skin_Frame(const wxString& title, const wxSize& size, long style);
 
   /// Visibility reaches the window system once the event loop runs again, so a
   /// pair that is shown, hidden and shown again while it is built maps only once:

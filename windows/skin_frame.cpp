@@ -1,9 +1,9 @@
-#include "windows/item_frame.h"
+#include "windows/skin_frame.h"
 
 #include "windows/frame_command_ids.h"
 #include "windows/frame_mapping.h"
 
-Item_Frame::Item_Frame(const wxString& title, const wxSize& size, long style)
+Skin_Frame::Skin_Frame(const wxString& title, const wxSize& size, long style)
     : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, size, style) {
 #ifdef __WXGTK__
   // Show at once: the toolkit otherwise defers a first show until the window
@@ -15,34 +15,34 @@ Item_Frame::Item_Frame(const wxString& title, const wxSize& size, long style)
   // being made for an erase event on every repaint.
   SetBackgroundStyle(wxBG_STYLE_SYSTEM);
   wxFrame::DoGetPosition(&m_position.x, &m_position.y);
-  Notify_Each_Mapping(*this, &Item_Frame::On_Mapped, this);
+  Notify_Each_Mapping(*this, &Skin_Frame::On_Mapped, this);
 }
 
-bool Item_Frame::Show(bool show) {
+bool Skin_Frame::Show(bool show) {
   if (show == m_wanted_shown) return false;
   m_wanted_shown = show;
   if (!m_apply_pending) {
     m_apply_pending = true;
-    CallAfter(&Item_Frame::Apply_Shown);
+    CallAfter(&Skin_Frame::Apply_Shown);
   }
   return true;
 }
 
-void Item_Frame::Apply_Shown() {
+void Skin_Frame::Apply_Shown() {
   m_apply_pending = false;
   if (m_wanted_shown == wxFrame::IsShown()) return;
   if (m_wanted_shown) ++m_maps_awaited;
   wxFrame::Show(m_wanted_shown);
 }
 
-void Item_Frame::Set_Opacity(int alpha) {
+void Skin_Frame::Set_Opacity(int alpha) {
   m_alpha = Clamped_Alpha(alpha);
   Apply_Window_Opacity(*this, m_alpha);
 }
 
 // The toolkit may report the move while it is being made; the position asked
 // for is recorded first, so whatever handles that report reads it.
-void Item_Frame::DoSetSize(int x, int y, int width, int height, int sizeFlags) {
+void Skin_Frame::DoSetSize(int x, int y, int width, int height, int sizeFlags) {
   const bool any_value = (sizeFlags & wxSIZE_ALLOW_MINUS_ONE) != 0;
   const bool placed = x != wxDefaultCoord || y != wxDefaultCoord || any_value;
   if (placed) {
@@ -55,7 +55,7 @@ void Item_Frame::DoSetSize(int x, int y, int width, int height, int sizeFlags) {
   if (placed) wxFrame::DoGetPosition(&m_position.x, &m_position.y);  // as asked
 }
 
-void Item_Frame::DoGetPosition(int* x, int* y) const {
+void Skin_Frame::DoGetPosition(int* x, int* y) const {
   if (x) *x = m_position.x;
   if (y) *y = m_position.y;
 }
@@ -63,19 +63,19 @@ void Item_Frame::DoGetPosition(int* x, int* y) const {
 // Until the window manager has mapped every show, the moves it reports are its
 // own placement, and a hidden frame's are leftovers; otherwise they are where the
 // frame really is (dragged, say).
-void Item_Frame::Take_Reported_Position() {
+void Skin_Frame::Take_Reported_Position() {
   if (!m_placing && m_maps_awaited == 0 && wxFrame::IsShown())
     Outer_Position_On_Screen(*this, m_position.x, m_position.y);
 }
 
-bool Item_Frame::TryBefore(wxEvent& event) {
+bool Skin_Frame::TryBefore(wxEvent& event) {
   if (event.GetEventType() == wxEVT_MOVE && event.GetEventObject() == this)
     Take_Reported_Position();
   return wxFrame::TryBefore(event);
 }
 
-void Item_Frame::On_Mapped(void* data) {
-  auto& frame = *static_cast<Item_Frame*>(data);
+void Skin_Frame::On_Mapped(void* data) {
+  auto& frame = *static_cast<Skin_Frame*>(data);
   Apply_Window_Opacity(frame, frame.m_alpha);
   if (frame.m_maps_awaited == 0) return;  // restored from the task bar: it stays put
   --frame.m_maps_awaited;

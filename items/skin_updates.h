@@ -8,9 +8,9 @@
 /// The item windows install the real one at start-up; until then (and in tests
 /// that install none) items have no frames and every call does nothing.
 /// Callers pass only items whose the_window is set.
-class Item_Frames {
+class Skin_Updates {
  public:
-  virtual ~Item_Frames() = default;
+  virtual ~Skin_Updates() = default;
 
   virtual void update_cdw_text(Countdown_type&) {}
   virtual void update_ups_text(Countup_type&) {}
@@ -34,6 +34,6 @@ class Item_Frames {
                                int /*tenths*/) {}
 };
 
-Item_Frames& Frames_Of_Items();
+Skin_Updates& Installed_Skin_Updates();
 /// Installs the frames; nullptr goes back to the frameless default.
-void Set_Item_Frames(Item_Frames* frames);
+void Set_Skin_Updates(Skin_Updates* frames);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "items/item_frames.h"
+#include "items/skin_updates.h"
 
 /// The clock, the stopwatch ticks and the savers reach the item frames through this.
-class Window_Item_Frames : public Item_Frames {
+class Window_Skin_Updates : public Skin_Updates {
  public:
   void update_cdw_text(Countdown_type& countdown) override;
   void update_ups_text(Countup_type& countup) override;
@@ -23,4 +23,4 @@ class Window_Item_Frames : public Item_Frames {
 };
 
 /// Installs the item frames for the rest of the run; called once at start-up.
-void Install_Window_Frames();
+void Install_Window_Skin_Updates();

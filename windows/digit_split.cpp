@@ -1,4 +1,4 @@
-#include "windows/digit_rule.h"
+#include "windows/digit_split.h"
 
 #include <climits>
 
