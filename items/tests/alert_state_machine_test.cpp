@@ -11,6 +11,7 @@
 #include "items/schedule.h"
 #include "items/skin_updates.h"
 #include "items/tests/fixed_clock.h"
+#include "items/time_fields.h"
 #include "platform/file_store.h"
 #include "platform/sound.h"
 
@@ -74,8 +75,7 @@ class Schedule : public testing::Test {
   // the item's name, which makes the finish action visible in the log.
   template <class Record>
   static void Aim(Record& item, const platform::Local_Time& t) {
-    item.y = t.year, item.m = t.month - 1, item.d = t.day;
-    item.h = t.hour, item.mins = t.minute, item.s = t.second;
+    Write_Time(item, Target_Fields<Record>, Point_Of(t));
     item.action = 1;
   }
   Countdown_type& Countdown(const std::string& name, const platform::Local_Time& target) {
