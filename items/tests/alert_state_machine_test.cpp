@@ -10,9 +10,9 @@
 #include "items/item_tables.h"
 #include "items/schedule.h"
 #include "items/skin_updates.h"
-#include "items/tests/fixed_clock.h"
 #include "platform/file_store.h"
 #include "platform/sound.h"
+#include "tests/support/fixed_clock.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "items/tests/fixed_clock.h"
 #include "items/time_left.h"
+#include "tests/support/fixed_clock.h"
 
 namespace {
 
