@@ -12,7 +12,7 @@
 #include "companion/tests/png_decoding.h"
 #include "tests/program/item_file_text.h"
 #include "tests/program/program_harness.h"
-#include "tests/program/screen_pixels.h"
+#include "tests/support/screen_pixels.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -84,12 +84,9 @@ class Non_Ascii_Paths : public testing::Test {
     const fs::path leftover =
         items / "title" / "2" / (".0.png." + std::to_string(Ended_Process()) + ".tmp");
     Write_File(leftover, "half an image");
-    Write_File(folder / "null-sound.conf", "pcm.!default { type null }\n");
 
-    Running_Program glyphpress(
-        *desktop, folder / "Glyphpress",
-        {.environment = {"ALSA_CONFIG_PATH=" + (folder / "null-sound.conf").string()},
-         .stand_ins = &stand_ins});
+    Running_Program glyphpress(*desktop, folder / "Glyphpress",
+                               {.environment = {Null_Sound(folder)}, .stand_ins = &stand_ins});
     int status = -1;
     EXPECT_TRUE(glyphpress.Wait_For_Exit(60s, &status));
     EXPECT_EQ(status, 0);
