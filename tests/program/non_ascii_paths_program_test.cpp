@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "companion/tests/png_decoding.h"
+#include "tests/program/desktop_suite.h"
 #include "tests/program/item_file_text.h"
 #include "tests/program/program_harness.h"
 #include "tests/support/screen_pixels.h"
@@ -55,9 +56,10 @@ struct Run_Result {
   Window_Pixels countdown, stopwatch;
 };
 
-class Non_Ascii_Paths : public testing::Test {
+class Non_Ascii_Paths : public Desktop_Suite {
  protected:
-  Non_Ascii_Paths() { Adopt_Orphans(); }  // Glyphpress starts Tockward detached
+  // Glyphpress starts Tockward detached.
+  static void SetUpTestSuite() { Start_Desktop({.adopt_orphans = true}); }
 
   /// A copy of the built program folder under the names, with one picture countdown
   /// and one picture stopwatch; Glyphpress renders their titles and starts Tockward.
@@ -143,7 +145,6 @@ class Non_Ascii_Paths : public testing::Test {
     return result;
   }
 
-  const std::unique_ptr<Desktop> desktop = std::make_unique<Desktop>();
   testing_support::Temp_Folder parent;
   Stand_Ins stand_ins{"xdg-open"};
   std::unique_ptr<Running_Program> tockward;
