@@ -1,23 +1,16 @@
 #pragma once
 
 #include <wx/button.h>
-#include <wx/menu.h>
 
-#include <memory>
-
-#include "windows/skin_frame.h"
-#include "windows/skin_slot.h"
+#include "windows/skin_frame_plumbing.h"
 
 /// An LED frame of a stopwatch or timer: the panel, "Start"/"Stop" and "Reset".
-class BasicStopwatchLEDFrame : public Skin_Frame {
+class BasicStopwatchLEDFrame : public Skin_Frame_Plumbing {
  public:
   BasicStopwatchLEDFrame(const wxString& title, const wxSize& size, long style);
 
   int Which_stopwatch = 0;
   int Which_updown = 0;
-  int parent_type = 0;
-  int parent_number = 0;
-  std::unique_ptr<wxMenu> menu;
   wxButton* button = nullptr;   // Start/Stop
   wxButton* button2 = nullptr;  // Reset
 
@@ -29,16 +22,9 @@ class BasicStopwatchLEDFrame : public Skin_Frame {
 
   void Startstopmethod(wxCommandEvent& event);
   void ResetMethod(wxCommandEvent& event);
-  void OnCenter(wxCommandEvent& event);
-  void OnAOT(wxCommandEvent& event);
-  void OnSetT(wxCommandEvent& event);
-  void OnHideme(wxCommandEvent& event);
-  void ShowContextMenu(int x, int y);
-  void OnContextMenu3(wxCommandEvent& event);
-  void OnContextMenu4(wxContextMenuEvent& event);
-  void OnQuit(wxCloseEvent& event);
+  /// The menu at the client area's top-left corner, wherever it was asked for.
+  void OnContextMenu4(wxContextMenuEvent&) { ShowContextMenu(0, 0); }
 
  private:
   void OnInit();
-  Frame_Owner Item() const;
 };

@@ -4,31 +4,14 @@
 #include <wx/window.h>
 
 #include "platform/program_end.h"
-#include "windows/basic_led_frame.h"
 #include "windows/basic_stopwatch_led_frame.h"
-#include "windows/frame_pair.h"
 #include "windows/item_lookup.h"
-#include "windows/shaped.h"
 #include "windows/shaped_stopwatch.h"
-#include "windows/simple_1.h"
 #include "windows/simple_stopwatch_1.h"
 #include "windows/skin_visit.h"
 #include "windows/stopwatch_buttons.h"
-#include "windows/transparancy_window.h"
 
 namespace {
-
-/// visit(item, skin) for the frame's item and its skin of the frame's own kind.
-template <class Visit>
-void Visit_Frame_Skin(const Frame_Owner& frame, Visit&& visit) {
-  const auto on_item = [&](auto& item) {
-    Visit_Skin(*item.the_window, frame.slot, [&](auto& skin) { visit(item, skin); });
-  };
-  if (frame.family == Frame_Family::Dated)
-    Visit_Dated_Item(frame.kind, frame.index, on_item);
-  else
-    Visit_Stopwatch_Item(frame.kind, frame.index, on_item);
-}
 
 template <class Skin>
 void Label_Start_Stop(Skin& skin, const char* label) {
@@ -46,30 +29,16 @@ void Press_Button(Skin_Slot slot, int which_updown, int which_stopwatch, Press&&
 
 }  // namespace
 
-void Center_Frames_Of(const Frame_Owner& frame) {
-  Visit_Frame_Skin(frame,
-                   [](auto&, auto& skin) { Centre_Pair(skin.Normal_Frame(), skin.Twin_Frame()); });
-}
-
-void Hide_Frames_Of(const Frame_Owner& frame) {
-  Visit_Frame_Skin(frame, [](auto& item, auto& skin) {
-    item.hide = 1;
-    skin.HideAll();
-  });
-}
-
-void Swap_On_Top(const Frame_Owner& frame) {
-  Visit_Frame_Skin(frame, [](auto& item, auto& skin) {
-    skin.SwitchShown();
-    item.YAOTV = Flipped_On_Top(item.YAOTV);
-  });
-}
-
-void Open_Transparency_For(const Frame_Owner& frame, const wxSize& dialog_size) {
-  Visit_Frame_Skin(frame, [&](auto&, auto&) {
-    Open_Transparency_Dialog(frame.kind, Window_Style_Of(frame.slot), frame.index, dialog_size,
-                             true);
-  });
+std::unique_ptr<wxMenu> Make_Item_Context_Menu() {
+  auto menu = std::make_unique<wxMenu>();
+  menu->Append(ID_MENU_CENTER, "Center");
+  menu->AppendSeparator();
+  menu->Append(ID_MENU_HIDE, "Hide");
+  menu->AppendSeparator();
+  menu->Append(ID_MENU_ON_TOP, "Always on Top");
+  menu->AppendSeparator();
+  menu->Append(ID_MENU_TRANSPARENCY, "Set Transparancy");
+  return menu;
 }
 
 void Start_Stop_Pressed(Skin_Slot slot, int which_updown, int which_stopwatch) {
@@ -93,7 +62,7 @@ void Refuse_Close(wxCloseEvent& event, const Frame_Owner& frame) {
     return;
   }
   event.Veto();
-  Hide_Frames_Of(frame);
+  Act_On_Frame_Skin(frame, Skin_Action::Hide);
 }
 
 void End_Instead_Of_Close(wxCloseEvent& event) {

@@ -4,12 +4,12 @@
 #include <wx/sizer.h>
 
 #include "items/window_icon.h"
-#include "windows/context_menu.h"
 #include "windows/frame_commands.h"
 #include "windows/plain_frame_parts.h"
 
 Simple_Stopwatch_1::Simple_Stopwatch_1(const wxString& title, long style)
-    : Skin_Frame(title, wxSize(250, 150), style) {
+    : Skin_Frame_Plumbing(title, wxSize(250, 150), style, Frame_Family::Stopwatch, Skin_Slot::Plain,
+                          Menu_Built::Per_Popup) {
   OnInit();
 }
 
@@ -28,16 +28,10 @@ void Simple_Stopwatch_1::OnInit() {
   Bind(wxEVT_BUTTON, &Simple_Stopwatch_1::Startstopmethod, this, StartStopBut);
   Bind(wxEVT_BUTTON, &Simple_Stopwatch_1::ResetMethod, this, RestBut);
   Bind(wxEVT_CONTEXT_MENU, &Simple_Stopwatch_1::OnContextMenu, this);
-  Bind(wxEVT_CLOSE_WINDOW, &Simple_Stopwatch_1::OnQuit, this);
-  Bind(wxEVT_MENU, &Simple_Stopwatch_1::OnContextMenu3, this);
   for (wxWindow* control : {static_cast<wxWindow*>(m_text), static_cast<wxWindow*>(button),
                             static_cast<wxWindow*>(button2)})
     sizer->Add(control, 0, wxALL | wxALIGN_CENTER, 5);
   Fit_To_Row(*this, *panel, sizer);
-}
-
-Frame_Owner Simple_Stopwatch_1::Item() const {
-  return {Frame_Family::Stopwatch, Skin_Slot::Plain, parent_type, parent_number};
 }
 
 void Simple_Stopwatch_1::Startstopmethod(wxCommandEvent&) {
@@ -47,27 +41,3 @@ void Simple_Stopwatch_1::Startstopmethod(wxCommandEvent&) {
 void Simple_Stopwatch_1::ResetMethod(wxCommandEvent&) {
   Reset_Pressed(Skin_Slot::Plain, Which_updown, Which_stopwatch);
 }
-
-void Simple_Stopwatch_1::ShowContextMenu(int x, int y) {
-  const auto menu = Make_Item_Context_Menu();
-  PopupMenu(menu.get(), x, y);
-}
-
-void Simple_Stopwatch_1::OnContextMenu(wxContextMenuEvent& event) {
-  const wxPoint point = Context_Menu_Point(*this, event);
-  ShowContextMenu(point.x, point.y);
-}
-
-void Simple_Stopwatch_1::OnContextMenu3(wxCommandEvent& event) {
-  Run_Menu_Command(*this, event, &Simple_Stopwatch_1::OnCenter, &Simple_Stopwatch_1::OnHideme,
-                   &Simple_Stopwatch_1::OnAOT, &Simple_Stopwatch_1::OnSetT);
-}
-
-void Simple_Stopwatch_1::OnCenter(wxCommandEvent&) { Center_Frames_Of(Item()); }
-void Simple_Stopwatch_1::OnHideme(wxCommandEvent&) { Hide_Frames_Of(Item()); }
-void Simple_Stopwatch_1::OnAOT(wxCommandEvent&) { Swap_On_Top(Item()); }
-void Simple_Stopwatch_1::OnSetT(wxCommandEvent&) {
-  Open_Transparency_For(Item(), wxSize(250, 150));
-}
-
-void Simple_Stopwatch_1::OnQuit(wxCloseEvent& event) { Refuse_Close(event, Item()); }
