@@ -5,7 +5,6 @@
 
 #include "items/window_icon.h"
 #include "ledpanel/dot_matrix_panel.h"
-#include "windows/frame_commands.h"
 #include "windows/led_frame_layout.h"
 #include "windows/led_panel_setup.h"
 #include "windows/led_panel_slots.h"
@@ -13,7 +12,8 @@
 
 BasicStopwatchLEDFrame::BasicStopwatchLEDFrame(const wxString& title, const wxSize& size,
                                                long style)
-    : Skin_Frame_Plumbing(title, size, style, Frame_Family::Stopwatch, Skin_Slot::LED) {
+    : Skin_Frame_Plumbing(title, size, style, Frame_Family::Stopwatch, Skin_Slot::LED),
+      Stopwatch_Controls(Skin_Slot::LED) {
   OnInit();
 }
 
@@ -29,11 +29,7 @@ void BasicStopwatchLEDFrame::Initialise(BasicStopwatchLEDFrame* frame, int point
   if (!frame) return;
   auto* panel = Make_Plain_Panel(*frame);
   auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-  const Button_Ids ids = Draw_Button_Ids(Button_Id_Random());
-  frame->button = new wxButton(panel, ids.start_stop, "Start", wxDefaultPosition, wxDefaultSize, 0);
-  frame->button2 = new wxButton(panel, ids.reset, "Reset", wxDefaultPosition, wxDefaultSize, 0);
-  frame->Bind(wxEVT_BUTTON, &BasicStopwatchLEDFrame::Startstopmethod, frame, ids.start_stop);
-  frame->Bind(wxEVT_BUTTON, &BasicStopwatchLEDFrame::ResetMethod, frame, ids.reset);
+  frame->Add_Buttons(*panel, *frame, wxDefaultPosition, wxDefaultPosition);
   frame->Bind(wxEVT_CONTEXT_MENU, &BasicStopwatchLEDFrame::OnContextMenu4, frame);
   DotMatrixPanel* display = Make_Slotted_LED_Panel(*panel, LED_STOPWATCH_FIELD_COLUMNS, pointsize,
                                                    showInactive, colour, scroll, "00:00:00.0");
@@ -46,12 +42,4 @@ void BasicStopwatchLEDFrame::Initialise(BasicStopwatchLEDFrame* frame, int point
 // A stopped stopwatch gets the same text every tick; only a change is repainted.
 void BasicStopwatchLEDFrame::NewText(const wxString& text, int slot) {
   if (Set_Slot_Text(text, slot)) LED_Panel_In(slot)->Refresh(true);
-}
-
-void BasicStopwatchLEDFrame::Startstopmethod(wxCommandEvent&) {
-  Start_Stop_Pressed(Skin_Slot::LED, Which_updown, Which_stopwatch);
-}
-
-void BasicStopwatchLEDFrame::ResetMethod(wxCommandEvent&) {
-  Reset_Pressed(Skin_Slot::LED, Which_updown, Which_stopwatch);
 }

@@ -1,18 +1,12 @@
 #pragma once
 
-#include <wx/button.h>
-
+#include "windows/frame_commands.h"
 #include "windows/skin_frame_plumbing.h"
 
 /// An LED frame of a stopwatch or timer: the panel, "Start"/"Stop" and "Reset".
-class BasicStopwatchLEDFrame : public Skin_Frame_Plumbing {
+class BasicStopwatchLEDFrame : public Skin_Frame_Plumbing, public Stopwatch_Controls {
  public:
   BasicStopwatchLEDFrame(const wxString& title, const wxSize& size, long style);
-
-  int Which_stopwatch = 0;
-  int Which_updown = 0;
-  wxButton* button = nullptr;   // Start/Stop
-  wxButton* button2 = nullptr;  // Reset
 
   /// Builds the panel, the buttons and the row, and takes the next LED_Panels slot.
   static void Initialise(BasicStopwatchLEDFrame* frame, int pointsize, int showInactive, int colour,
@@ -20,8 +14,6 @@ class BasicStopwatchLEDFrame : public Skin_Frame_Plumbing {
   /// Sets the text of the panel in the slot, centred, and repaints that panel.
   static void NewText(const wxString& text, int slot);
 
-  void Startstopmethod(wxCommandEvent& event);
-  void ResetMethod(wxCommandEvent& event);
   /// The menu at the client area's top-left corner, wherever it was asked for.
   void OnContextMenu4(wxContextMenuEvent&) { ShowContextMenu(0, 0); }
 

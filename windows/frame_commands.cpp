@@ -41,13 +41,23 @@ std::unique_ptr<wxMenu> Make_Item_Context_Menu() {
   return menu;
 }
 
-void Start_Stop_Pressed(Skin_Slot slot, int which_updown, int which_stopwatch) {
-  Press_Button(slot, which_updown, which_stopwatch,
+void Stopwatch_Controls::Startstopmethod(wxCommandEvent&) {
+  Press_Button(m_slot, Which_updown, Which_stopwatch,
                [](auto& item) { return Press_Start_Stop(item); });
 }
 
-void Reset_Pressed(Skin_Slot slot, int which_updown, int which_stopwatch) {
-  Press_Button(slot, which_updown, which_stopwatch, [](auto& item) { return Press_Reset(item); });
+void Stopwatch_Controls::ResetMethod(wxCommandEvent&) {
+  Press_Button(m_slot, Which_updown, Which_stopwatch, [](auto& item) { return Press_Reset(item); });
+}
+
+Button_Ids Stopwatch_Controls::Add_Buttons(wxWindow& parent, wxEvtHandler& frame,
+                                           const wxPoint& start_at, const wxPoint& reset_at) {
+  const Button_Ids ids = Draw_Button_Ids(Button_Id_Random());
+  button = new wxButton(&parent, ids.start_stop, "Start", start_at, wxDefaultSize, 0);
+  button2 = new wxButton(&parent, ids.reset, "Reset", reset_at, wxDefaultSize, 0);
+  frame.Bind(wxEVT_BUTTON, &Stopwatch_Controls::Startstopmethod, this, ids.start_stop);
+  frame.Bind(wxEVT_BUTTON, &Stopwatch_Controls::ResetMethod, this, ids.reset);
+  return ids;
 }
 
 wxPoint Context_Menu_Point(const wxWindow& frame, const wxContextMenuEvent& event) {

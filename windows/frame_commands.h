@@ -1,5 +1,6 @@
 #pragma once
 
+#include <wx/button.h>
 #include <wx/gdicmn.h>
 #include <wx/menu.h>
 
@@ -9,6 +10,7 @@
 
 class wxCloseEvent;
 class wxContextMenuEvent;
+class wxEvtHandler;
 class wxWindow;
 
 // What the item frames' commands share beyond acting on their skin.
@@ -16,9 +18,29 @@ class wxWindow;
 /// "Center", "Hide", "Always on Top", "Set Transparancy", a separator between each two.
 std::unique_ptr<wxMenu> Make_Item_Context_Menu();
 
-/// The buttons of stopwatch and timer frames: which_updown 1 stopwatch, 2 timer.
-void Start_Stop_Pressed(Skin_Slot slot, int which_updown, int which_stopwatch);
-void Reset_Pressed(Skin_Slot slot, int which_updown, int which_stopwatch);
+/// The Start/Stop and Reset buttons of the stopwatch and timer frames. A press acts
+/// on the item and labels Start/Stop on both frames of the frame's own skin.
+class Stopwatch_Controls {
+ public:
+  wxButton* button = nullptr;   // Start/Stop
+  wxButton* button2 = nullptr;  // Reset
+  int Which_stopwatch = 0;      // the item's index
+  int Which_updown = 0;         // 1 stopwatch, 2 timer
+
+  void Startstopmethod(wxCommandEvent& event);
+  void ResetMethod(wxCommandEvent& event);
+
+ protected:
+  explicit Stopwatch_Controls(Skin_Slot slot) : m_slot(slot) {}
+
+  /// "Start" and "Reset" made on the parent at the points given, with ids drawn at
+  /// random, and their clicks bound on the frame.
+  Button_Ids Add_Buttons(wxWindow& parent, wxEvtHandler& frame, const wxPoint& start_at,
+                         const wxPoint& reset_at);
+
+ private:
+  Skin_Slot m_slot;
+};
 
 /// Where a context menu opens: at the pointer, or amid the frame when it was
 /// asked for from the keyboard (half the outer width and height).

@@ -1,12 +1,12 @@
 #include "windows/shaped_stopwatch.h"
 
 #include "items/savers.h"
-#include "windows/frame_commands.h"
 #include "windows/key_colour.h"
 
 ShapedStopwatch::ShapedStopwatch(const wxString& title, long style)
     : Shaped_Frame(title, style, Frame_Family::Stopwatch, STOPWATCH_SHAPE_TOLERANCE,
-                   Dialog_Size{220, 120}) {
+                   Dialog_Size{220, 120}),
+      Stopwatch_Controls(Skin_Slot::Picture) {
   OnInit();
 }
 
@@ -17,24 +17,12 @@ void ShapedStopwatch::Initialise(const wxString& path) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);  // the paint covers the frame by itself
   SetWindowShape();
   Centre(wxBOTH);
-  const Button_Ids ids = Draw_Button_Ids(Button_Id_Random());
+  const Button_Ids ids = Add_Buttons(*this, *this, wxPoint(200, 25), wxPoint(200, 50));
   StartStopBut = ids.start_stop;
   RestBut = ids.reset;
-  button = new wxButton(this, StartStopBut, "Start", wxPoint(200, 25), wxDefaultSize, 0);
-  button2 = new wxButton(this, RestBut, "Reset", wxPoint(200, 50), wxDefaultSize, 0);
-  Bind(wxEVT_BUTTON, &ShapedStopwatch::Startstopmethod, this, StartStopBut);
-  Bind(wxEVT_BUTTON, &ShapedStopwatch::ResetMethod, this, RestBut);
   Bind(wxEVT_PAINT, &ShapedStopwatch::OnPaint, this);
   Bind_Dragging();
   Bind(wxEVT_CONTEXT_MENU, &ShapedStopwatch::OnContextMenu2, this);
-}
-
-void ShapedStopwatch::Startstopmethod(wxCommandEvent&) {
-  Start_Stop_Pressed(Skin_Slot::Picture, Which_updown, Which_stopwatch);
-}
-
-void ShapedStopwatch::ResetMethod(wxCommandEvent&) {
-  Reset_Pressed(Skin_Slot::Picture, Which_updown, Which_stopwatch);
 }
 
 // Whatever moved the frame, the stored positions follow at once.

@@ -1,28 +1,21 @@
 #pragma once
 
-#include <wx/button.h>
-
+#include "windows/frame_commands.h"
 #include "windows/shaped_frame.h"
 
 class wxDC;
 
 /// A picture frame of a stopwatch or timer, with "Start"/"Stop" and "Reset".
 /// Every move of it saves the stopwatches and timers.
-class ShapedStopwatch : public Shaped_Frame {
+class ShapedStopwatch : public Shaped_Frame, public Stopwatch_Controls {
  public:
   ShapedStopwatch(const wxString& title, long style);
 
-  wxButton* button = nullptr;   // Start/Stop
-  wxButton* button2 = nullptr;  // Reset
   int StartStopBut = 0;
   int RestBut = 0;
-  int Which_stopwatch = 0;
-  int Which_updown = 0;
   // What a timer frame shows, written by the timer's tick.
   int d_Hours = 0, d_Mins = 0, d_Seconds = 0, d_Mills = 0;
 
-  void Startstopmethod(wxCommandEvent& event);
-  void ResetMethod(wxCommandEvent& event);
   /// Loads the shape image, sizes, shapes and centres the frame, adds the buttons.
   void Initialise(const wxString& path);
   void moved_window(wxMoveEvent& event);
