@@ -2,7 +2,7 @@
 
 #include "items/window_icon.h"
 #include "windows/led_frame_layout.h"
-#include "windows/led_panel_setup.h"
+#include "windows/led_panel_slots.h"
 
 BasicLEDFrame::BasicLEDFrame(const wxString& title, const wxSize& size, long style)
     : Skin_Frame_Plumbing(title, size, style, Frame_Family::Dated, Skin_Slot::LED) {

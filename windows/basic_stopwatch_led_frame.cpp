@@ -6,7 +6,6 @@
 #include "items/window_icon.h"
 #include "ledpanel/dot_matrix_panel.h"
 #include "windows/led_frame_layout.h"
-#include "windows/led_panel_setup.h"
 #include "windows/led_panel_slots.h"
 #include "windows/plain_frame_parts.h"
 

@@ -1,7 +1,7 @@
 #include "windows/core_simple_1.h"
 
 #include "windows/frame_pair.h"
-#include "windows/plain_frame_styles.h"
+#include "windows/frame_styles.h"
 #include "windows/simple_1.h"
 
 int CoreSimple1::Create_Simple1(const wxString& title) {

@@ -1,7 +1,7 @@
 #include "windows/core_simple_stopwatch_1.h"
 
 #include "windows/frame_pair.h"
-#include "windows/plain_frame_styles.h"
+#include "windows/frame_styles.h"
 #include "windows/simple_stopwatch_1.h"
 
 int CoreSimpleStopwatch1::Create_Stopwatch_Simple1(const wxString& title) {
