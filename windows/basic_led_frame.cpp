@@ -1,19 +1,10 @@
 #include "windows/basic_led_frame.h"
 
-#include "items/window_icon.h"
 #include "windows/led_frame_layout.h"
 #include "windows/led_panel_slots.h"
 
 BasicLEDFrame::BasicLEDFrame(const wxString& title, const wxSize& size, long style)
-    : Skin_Frame_Plumbing(title, size, style, Frame_Family::Dated, Skin_Slot::LED) {
-  OnInit();
-}
-
-void BasicLEDFrame::OnInit() {
-  Centre(wxBOTH);
-  if (Window_Icon.IsOk()) SetIcon(Window_Icon);
-  Bind(wxEVT_CONTEXT_MENU, &BasicLEDFrame::OnContextMenu4, this);
-}
+    : Skin_Frame_Plumbing(title, size, style, Frame_Family::Dated, Skin_Slot::LED) {}
 
 // The panel is the frame's only child, so the frame stretches it over its client
 // area; the frame is as wide as the field outside, so the last columns are cut off.

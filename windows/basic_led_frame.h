@@ -14,10 +14,4 @@ class BasicLEDFrame : public Skin_Frame_Plumbing {
   /// Sets the text of the panel in the slot, centred; no repaint. True when the
   /// panel may show something else now.
   static bool NewText(const wxString& text, int slot);
-
-  /// The menu at the client area's top-left corner, wherever it was asked for.
-  void OnContextMenu4(wxContextMenuEvent&) { ShowContextMenu(0, 0); }
-
- private:
-  void OnInit();
 };

@@ -3,7 +3,6 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
-#include "items/window_icon.h"
 #include "ledpanel/dot_matrix_panel.h"
 #include "windows/led_frame_layout.h"
 #include "windows/led_panel_slots.h"
@@ -12,14 +11,7 @@
 BasicStopwatchLEDFrame::BasicStopwatchLEDFrame(const wxString& title, const wxSize& size,
                                                long style)
     : Skin_Frame_Plumbing(title, size, style, Frame_Family::Stopwatch, Skin_Slot::LED),
-      Stopwatch_Controls(Skin_Slot::LED) {
-  OnInit();
-}
-
-void BasicStopwatchLEDFrame::OnInit() {
-  Centre(wxBOTH);
-  if (Window_Icon.IsOk()) SetIcon(Window_Icon);
-}
+      Stopwatch_Controls(Skin_Slot::LED) {}
 
 // One row: the display, "Start", "Reset". The display sits on the panel with the
 // buttons, as a sizer may only arrange the children of the window it is set on.
@@ -29,7 +21,6 @@ void BasicStopwatchLEDFrame::Initialise(BasicStopwatchLEDFrame* frame, int point
   auto* panel = Make_Plain_Panel(*frame);
   auto* sizer = new wxBoxSizer(wxHORIZONTAL);
   frame->Add_Buttons(*panel, *frame, wxDefaultPosition, wxDefaultPosition);
-  frame->Bind(wxEVT_CONTEXT_MENU, &BasicStopwatchLEDFrame::OnContextMenu4, frame);
   DotMatrixPanel* display = Make_Slotted_LED_Panel(*panel, LED_STOPWATCH_FIELD_COLUMNS, pointsize,
                                                    showInactive, colour, scroll, "00:00:00.0");
   if (display) sizer->Add(display, 0, wxALL | wxALIGN_CENTER, 0);

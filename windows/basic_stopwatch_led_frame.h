@@ -13,10 +13,4 @@ class BasicStopwatchLEDFrame : public Skin_Frame_Plumbing, public Stopwatch_Cont
                          int scroll);
   /// Sets the text of the panel in the slot, centred, and repaints that panel.
   static void NewText(const wxString& text, int slot);
-
-  /// The menu at the client area's top-left corner, wherever it was asked for.
-  void OnContextMenu4(wxContextMenuEvent&) { ShowContextMenu(0, 0); }
-
- private:
-  void OnInit();
 };

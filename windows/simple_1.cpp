@@ -3,7 +3,6 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
-#include "items/window_icon.h"
 #include "windows/plain_frame_parts.h"
 
 Simple_1::Simple_1(const wxString& title, long style)
@@ -13,12 +12,9 @@ Simple_1::Simple_1(const wxString& title, long style)
 
 void Simple_1::OnInit() {
   auto* panel = Make_Plain_Panel(*this);
-  if (Window_Icon.IsOk()) SetIcon(Window_Icon);
-  Centre(wxBOTH);
   m_text = new wxStaticText(panel, wxID_ANY, ".....00/00/00 00:00:00.....", wxPoint(40, 60),
                             wxDefaultSize, 0);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_text, 0, wxALL | wxALIGN_CENTER, 5);
   Fit_To_Row(*this, *panel, sizer);
-  Bind(wxEVT_CONTEXT_MENU, &Simple_1::OnContextMenu, this);
 }

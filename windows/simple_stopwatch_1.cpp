@@ -3,7 +3,6 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
-#include "items/window_icon.h"
 #include "windows/plain_frame_parts.h"
 
 Simple_Stopwatch_1::Simple_Stopwatch_1(const wxString& title, long style)
@@ -15,15 +14,12 @@ Simple_Stopwatch_1::Simple_Stopwatch_1(const wxString& title, long style)
 
 void Simple_Stopwatch_1::OnInit() {
   auto* panel = Make_Plain_Panel(*this);
-  if (Window_Icon.IsOk()) SetIcon(Window_Icon);
-  Centre(wxBOTH);
   auto* sizer = new wxBoxSizer(wxHORIZONTAL);
   m_text =
       new wxStaticText(panel, wxID_ANY, "00/00/00 00:00:00", wxPoint(40, 60), wxDefaultSize, 0);
   const Button_Ids ids = Add_Buttons(*panel, *this, wxDefaultPosition, wxDefaultPosition);
   StartStopBut = ids.start_stop;
   RestBut = ids.reset;
-  Bind(wxEVT_CONTEXT_MENU, &Simple_Stopwatch_1::OnContextMenu, this);
   for (wxWindow* control : {static_cast<wxWindow*>(m_text), static_cast<wxWindow*>(button),
                             static_cast<wxWindow*>(button2)})
     sizer->Add(control, 0, wxALL | wxALIGN_CENTER, 5);

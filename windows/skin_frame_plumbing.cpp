@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "items/window_icon.h"
 #include "windows/frame_commands.h"
 #include "windows/picture_frame_parts.h"
 
@@ -26,10 +27,17 @@ Skin_Frame_Plumbing::Skin_Frame_Plumbing(const wxString& title, const wxSize& si
     : Skin_Frame(title, size, style), m_owner{family, slot, 0, 0}, m_dialog(dialog) {
   if (menu_built == Menu_Built::Once) menu = Make_Item_Context_Menu();
   Bind(wxEVT_MENU, &Skin_Frame_Plumbing::OnContextMenu3, this);
-  if (slot == Skin_Slot::Picture)
+  if (slot == Skin_Slot::Picture) {
     Bind(wxEVT_CLOSE_WINDOW, &Refuse_Picture_Close);
+    return;  // no icon; each binds its own menu handler when it is ready
+  }
+  if (Window_Icon.IsOk()) SetIcon(Window_Icon);
+  Centre(wxBOTH);
+  Bind(wxEVT_CLOSE_WINDOW, &Skin_Frame_Plumbing::OnQuit, this);
+  if (slot == Skin_Slot::LED)
+    Bind(wxEVT_CONTEXT_MENU, &Skin_Frame_Plumbing::OnContextMenu4, this);
   else
-    Bind(wxEVT_CLOSE_WINDOW, &Skin_Frame_Plumbing::OnQuit, this);
+    Bind(wxEVT_CONTEXT_MENU, &Skin_Frame_Plumbing::OnContextMenu, this);
 }
 
 Frame_Owner Skin_Frame_Plumbing::Item() const {
@@ -52,6 +60,8 @@ void Skin_Frame_Plumbing::OnContextMenu(wxContextMenuEvent& event) {
   const wxPoint point = Context_Menu_Point(*this, event);
   ShowContextMenu(point.x, point.y);
 }
+
+void Skin_Frame_Plumbing::OnContextMenu4(wxContextMenuEvent&) { ShowContextMenu(0, 0); }
 
 void Skin_Frame_Plumbing::OnContextMenu3(wxCommandEvent& event) {
   if (const auto action = Action_Of(Command_Of_Menu_Id(event.GetId()))) Act(*action);

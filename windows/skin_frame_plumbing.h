@@ -23,6 +23,9 @@ class Skin_Frame_Plumbing : public Skin_Frame {
   void ShowContextMenu(int x, int y);
   /// The menu at the pointer, or amid the frame when it was asked for from the keyboard.
   void OnContextMenu(wxContextMenuEvent& event);
+  /// The LED frames' way: the menu at the client area's top-left corner, wherever
+  /// it was asked for.
+  void OnContextMenu4(wxContextMenuEvent& event);
   /// Every menu command of the frame: the one its id names.
   void OnContextMenu3(wxCommandEvent& event);
   void OnCenter(wxCommandEvent& event);
