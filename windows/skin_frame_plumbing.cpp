@@ -29,7 +29,7 @@ Skin_Frame_Plumbing::Skin_Frame_Plumbing(const wxString& title, const wxSize& si
   Bind(wxEVT_MENU, &Skin_Frame_Plumbing::OnContextMenu3, this);
   if (slot == Skin_Slot::Picture) {
     Bind(wxEVT_CLOSE_WINDOW, &Refuse_Picture_Close);
-    return;  // no icon; each binds its own menu handler when it is ready
+    return;
   }
   if (Window_Icon.IsOk()) SetIcon(Window_Icon);
   Centre(wxBOTH);

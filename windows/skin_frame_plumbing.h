@@ -37,7 +37,9 @@ class Skin_Frame_Plumbing : public Skin_Frame {
  protected:
   enum class Menu_Built { Once, Per_Popup };
 
-  /// Binds the menu commands and the close; the frame binds its own context-menu handler.
+  /// Binds the menu commands and the close. A plain or LED frame also gets the
+  /// program's icon, is centred and opens its menu on a context-menu event; a
+  /// picture frame binds its own menu handler.
   Skin_Frame_Plumbing(const wxString& title, const wxSize& size, long style, Frame_Family family,
                       Skin_Slot slot, Menu_Built menu_built = Menu_Built::Once,
                       Dialog_Size dialog = {});
