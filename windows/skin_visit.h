@@ -1,12 +1,7 @@
 #pragma once
 
-#include "windows/core_basic_led.h"
-#include "windows/core_simple_1.h"
-#include "windows/core_simple_stopwatch_1.h"
-#include "windows/core_stopwatch_basic_led.h"
 #include "windows/item_skin_actions.h"
-#include "windows/picture_stopwatch_window.h"
-#include "windows/picture_window.h"
+#include "windows/skin_pairs.h"
 #include "windows/window_style_holders.h"
 
 /// visit(skin) for each skin the holder has, in the order LED, plain, picture.

@@ -1,11 +1,12 @@
 #pragma once
 
 // Recording stand-ins for the seams the timing, saver and finish-action code reaches:
-// frames, alerts, sound, the shell opener, power control and the file store. They
-// note what happened into one shared log, so a test can check the order too.
+// frames, alerts, sound, the shell opener, power control, the file store and tick
+// timers. They note what happened into one shared log, so a test can check the order too.
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "items/alert_requests.h"
@@ -14,6 +15,7 @@
 #include "platform/power_control.h"
 #include "platform/shell_opener.h"
 #include "platform/sound.h"
+#include "platform/tick_timer.h"
 
 namespace recorders {
 
@@ -60,71 +62,78 @@ class Frames final : public Skin_Updates {
   }
 };
 
-class Alerts final : public Alert_Opener {
+/// What each recorder below shares: the one log it notes into.
+class Noting {
  public:
-  explicit Alerts(Log& log) : m_log(log) {}
+  explicit Noting(Log& log) : m_log(log) {}
+
+ protected:
+  void Note(std::string entry) const { m_log.push_back(std::move(entry)); }
+
+ private:
+  Log& m_log;
+};
+
+class Alerts final : public Alert_Opener, private Noting {
+ public:
+  using Noting::Noting;
   std::vector<Alert_Request> opened;
   void Open(const Alert_Request& request) override {
     opened.push_back(request);
-    m_log.push_back("alert " + request.title);
+    Note("alert " + request.title);
   }
-
- private:
-  Log& m_log;
 };
 
-class Sound final : public platform::Sound_Backend {
+class Sound final : public platform::Sound_Backend, private Noting {
  public:
-  explicit Sound(Log& log) : m_log(log) {}
-  void Play_Async(const std::string& path) override { m_log.push_back("play " + path); }
-
- private:
-  Log& m_log;
+  using Noting::Noting;
+  void Play_Async(const std::string& path) override { Note("play " + path); }
 };
 
-class Opener final : public platform::Shell_Opener {
+class Opener final : public platform::Shell_Opener, private Noting {
  public:
-  explicit Opener(Log& log) : m_log(log) {}
-  void Open(const std::string& target) override { m_log.push_back("open " + target); }
-
- private:
-  Log& m_log;
+  using Noting::Noting;
+  void Open(const std::string& target) override { Note("open " + target); }
 };
 
-class Power final : public platform::Power_Backend {
+class Power final : public platform::Power_Backend, private Noting {
  public:
-  explicit Power(Log& log) : m_log(log) {}
+  using Noting::Noting;
   bool permitted = true;
   bool May_Shut_Down() override { return permitted; }
   void Shut_Down(platform::Power_Action action, bool forced) override {
-    m_log.push_back(std::string(action == platform::Power_Action::Reboot ? "reboot" : "power off") +
-                    (forced ? " forced" : ""));
+    Note(std::string(action == platform::Power_Action::Reboot ? "reboot" : "power off") +
+         (forced ? " forced" : ""));
   }
-
- private:
-  Log& m_log;
 };
 
 /// Writes to the disk as the program does and notes every write, exchange and sync.
-class Store final : public platform::File_Store {
+class Store final : public platform::File_Store, private Noting {
  public:
-  explicit Store(Log& log) : m_log(log) {}
+  using Noting::Noting;
   bool Replace(const std::string& path, const std::string& bytes) override {
     const bool replaced = platform::Disk_File_Store().Replace(path, bytes);
-    m_log.push_back("write " + path);
+    Note("write " + path);
     return replaced;
   }
   bool Exchange(const std::string& from, const std::string& to) override {
-    m_log.push_back("exchange " + from + " " + to);
+    Note("exchange " + from + " " + to);
     return platform::Disk_File_Store().Exchange(from, to);
   }
   void Sync(const std::string& folder) override {
     platform::Disk_File_Store().Sync(folder);
-    m_log.push_back("sync " + folder);
+    Note("sync " + folder);
   }
+};
+
+/// A running tick timer that has counted a set number of expiries.
+class Ticks final : public platform::TickTimer {
+ public:
+  explicit Ticks(int count) : m_count(count) {}
+  int Count() const override { return m_count; }
 
  private:
-  Log& m_log;
+  int m_count;
 };
 
 /// Installs every recorder for one test and takes them out again.
