@@ -3,26 +3,15 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
-#include "items/window_icon.h"
 #include "ledpanel/dot_matrix_panel.h"
-#include "windows/context_menu.h"
-#include "windows/frame_commands.h"
 #include "windows/led_frame_layout.h"
-#include "windows/led_panel_setup.h"
 #include "windows/led_panel_slots.h"
 #include "windows/plain_frame_parts.h"
 
 BasicStopwatchLEDFrame::BasicStopwatchLEDFrame(const wxString& title, const wxSize& size,
                                                long style)
-    : Skin_Frame(title, size, style) {
-  OnInit();
-}
-
-void BasicStopwatchLEDFrame::OnInit() {
-  Centre(wxBOTH);
-  if (Window_Icon.IsOk()) SetIcon(Window_Icon);
-  menu = Make_Item_Context_Menu();
-}
+    : Skin_Frame_Plumbing(title, size, style, Frame_Family::Stopwatch, Skin_Slot::LED),
+      Stopwatch_Controls(Skin_Slot::LED) {}
 
 // One row: the display, "Start", "Reset". The display sits on the panel with the
 // buttons, as a sizer may only arrange the children of the window it is set on.
@@ -31,14 +20,7 @@ void BasicStopwatchLEDFrame::Initialise(BasicStopwatchLEDFrame* frame, int point
   if (!frame) return;
   auto* panel = Make_Plain_Panel(*frame);
   auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-  const Button_Ids ids = Draw_Button_Ids(Button_Id_Random());
-  frame->button = new wxButton(panel, ids.start_stop, "Start", wxDefaultPosition, wxDefaultSize, 0);
-  frame->button2 = new wxButton(panel, ids.reset, "Reset", wxDefaultPosition, wxDefaultSize, 0);
-  frame->Bind(wxEVT_BUTTON, &BasicStopwatchLEDFrame::Startstopmethod, frame, ids.start_stop);
-  frame->Bind(wxEVT_BUTTON, &BasicStopwatchLEDFrame::ResetMethod, frame, ids.reset);
-  frame->Bind(wxEVT_CLOSE_WINDOW, &BasicStopwatchLEDFrame::OnQuit, frame);
-  frame->Bind(wxEVT_CONTEXT_MENU, &BasicStopwatchLEDFrame::OnContextMenu4, frame);
-  frame->Bind(wxEVT_MENU, &BasicStopwatchLEDFrame::OnContextMenu3, frame);
+  frame->Add_Buttons(*panel, *frame, wxDefaultPosition, wxDefaultPosition);
   DotMatrixPanel* display = Make_Slotted_LED_Panel(*panel, LED_STOPWATCH_FIELD_COLUMNS, pointsize,
                                                    showInactive, colour, scroll, "00:00:00.0");
   if (display) sizer->Add(display, 0, wxALL | wxALIGN_CENTER, 0);
@@ -51,34 +33,3 @@ void BasicStopwatchLEDFrame::Initialise(BasicStopwatchLEDFrame* frame, int point
 void BasicStopwatchLEDFrame::NewText(const wxString& text, int slot) {
   if (Set_Slot_Text(text, slot)) LED_Panel_In(slot)->Refresh(true);
 }
-
-Frame_Owner BasicStopwatchLEDFrame::Item() const {
-  return {Frame_Family::Stopwatch, Skin_Slot::LED, parent_type, parent_number};
-}
-
-void BasicStopwatchLEDFrame::Startstopmethod(wxCommandEvent&) {
-  Start_Stop_Pressed(Skin_Slot::LED, Which_updown, Which_stopwatch);
-}
-
-void BasicStopwatchLEDFrame::ResetMethod(wxCommandEvent&) {
-  Reset_Pressed(Skin_Slot::LED, Which_updown, Which_stopwatch);
-}
-
-void BasicStopwatchLEDFrame::ShowContextMenu(int x, int y) { PopupMenu(menu.get(), x, y); }
-
-void BasicStopwatchLEDFrame::OnContextMenu4(wxContextMenuEvent&) { ShowContextMenu(0, 0); }
-
-void BasicStopwatchLEDFrame::OnContextMenu3(wxCommandEvent& event) {
-  Run_Menu_Command(*this, event, &BasicStopwatchLEDFrame::OnCenter,
-                   &BasicStopwatchLEDFrame::OnHideme, &BasicStopwatchLEDFrame::OnAOT,
-                   &BasicStopwatchLEDFrame::OnSetT);
-}
-
-void BasicStopwatchLEDFrame::OnCenter(wxCommandEvent&) { Center_Frames_Of(Item()); }
-void BasicStopwatchLEDFrame::OnHideme(wxCommandEvent&) { Hide_Frames_Of(Item()); }
-void BasicStopwatchLEDFrame::OnAOT(wxCommandEvent&) { Swap_On_Top(Item()); }
-void BasicStopwatchLEDFrame::OnSetT(wxCommandEvent&) {
-  Open_Transparency_For(Item(), wxSize(250, 150));
-}
-
-void BasicStopwatchLEDFrame::OnQuit(wxCloseEvent& event) { Refuse_Close(event, Item()); }

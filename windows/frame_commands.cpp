@@ -4,31 +4,14 @@
 #include <wx/window.h>
 
 #include "platform/program_end.h"
-#include "windows/basic_led_frame.h"
 #include "windows/basic_stopwatch_led_frame.h"
 #include "windows/item_lookup.h"
-#include "windows/shaped.h"
 #include "windows/shaped_stopwatch.h"
-#include "windows/simple_1.h"
 #include "windows/simple_stopwatch_1.h"
-#include "windows/skin_pairs.h"
 #include "windows/skin_visit.h"
 #include "windows/stopwatch_buttons.h"
-#include "windows/transparancy_window.h"
 
 namespace {
-
-/// visit(item, skin) for the frame's item and its skin of the frame's own kind.
-template <class Visit>
-void Visit_Frame_Skin(const Frame_Owner& frame, Visit&& visit) {
-  const auto on_item = [&](auto& item) {
-    Visit_Skin(*item.the_window, frame.slot, [&](auto& skin) { visit(item, skin); });
-  };
-  if (frame.family == Frame_Family::Dated)
-    Visit_Dated_Item(frame.kind, frame.index, on_item);
-  else
-    Visit_Stopwatch_Item(frame.kind, frame.index, on_item);
-}
 
 template <class Skin>
 void Label_Start_Stop(Skin& skin, const char* label) {
@@ -46,39 +29,35 @@ void Press_Button(Skin_Slot slot, int which_updown, int which_stopwatch, Press&&
 
 }  // namespace
 
-void Center_Frames_Of(const Frame_Owner& frame) {
-  Visit_Frame_Skin(frame,
-                   [](auto&, auto& skin) { Centre_Pair(skin.Normal_Frame(), skin.Twin_Frame()); });
+std::unique_ptr<wxMenu> Make_Item_Context_Menu() {
+  auto menu = std::make_unique<wxMenu>();
+  menu->Append(ID_MENU_CENTER, "Center");
+  menu->AppendSeparator();
+  menu->Append(ID_MENU_HIDE, "Hide");
+  menu->AppendSeparator();
+  menu->Append(ID_MENU_ON_TOP, "Always on Top");
+  menu->AppendSeparator();
+  menu->Append(ID_MENU_TRANSPARENCY, "Set Transparancy");
+  return menu;
 }
 
-void Hide_Frames_Of(const Frame_Owner& frame) {
-  Visit_Frame_Skin(frame, [](auto& item, auto& skin) {
-    item.hide = 1;
-    skin.HideAll();
-  });
-}
-
-void Swap_On_Top(const Frame_Owner& frame) {
-  Visit_Frame_Skin(frame, [](auto& item, auto& skin) {
-    skin.SwitchShown();
-    item.YAOTV = Flipped_On_Top(item.YAOTV);
-  });
-}
-
-void Open_Transparency_For(const Frame_Owner& frame, const wxSize& dialog_size) {
-  Visit_Frame_Skin(frame, [&](auto&, auto&) {
-    Open_Transparency_Dialog(frame.kind, Window_Style_Of(frame.slot), frame.index, dialog_size,
-                             true);
-  });
-}
-
-void Start_Stop_Pressed(Skin_Slot slot, int which_updown, int which_stopwatch) {
-  Press_Button(slot, which_updown, which_stopwatch,
+void Stopwatch_Controls::Startstopmethod(wxCommandEvent&) {
+  Press_Button(m_slot, Which_updown, Which_stopwatch,
                [](auto& item) { return Press_Start_Stop(item); });
 }
 
-void Reset_Pressed(Skin_Slot slot, int which_updown, int which_stopwatch) {
-  Press_Button(slot, which_updown, which_stopwatch, [](auto& item) { return Press_Reset(item); });
+void Stopwatch_Controls::ResetMethod(wxCommandEvent&) {
+  Press_Button(m_slot, Which_updown, Which_stopwatch, [](auto& item) { return Press_Reset(item); });
+}
+
+Button_Ids Stopwatch_Controls::Add_Buttons(wxWindow& parent, wxEvtHandler& frame,
+                                           const wxPoint& start_at, const wxPoint& reset_at) {
+  const Button_Ids ids = Draw_Button_Ids(Button_Id_Random());
+  button = new wxButton(&parent, ids.start_stop, "Start", start_at, wxDefaultSize, 0);
+  button2 = new wxButton(&parent, ids.reset, "Reset", reset_at, wxDefaultSize, 0);
+  frame.Bind(wxEVT_BUTTON, &Stopwatch_Controls::Startstopmethod, this, ids.start_stop);
+  frame.Bind(wxEVT_BUTTON, &Stopwatch_Controls::ResetMethod, this, ids.reset);
+  return ids;
 }
 
 wxPoint Context_Menu_Point(const wxWindow& frame, const wxContextMenuEvent& event) {
@@ -93,7 +72,7 @@ void Refuse_Close(wxCloseEvent& event, const Frame_Owner& frame) {
     return;
   }
   event.Veto();
-  Hide_Frames_Of(frame);
+  Act_On_Frame_Skin(frame, Skin_Action::Hide);
 }
 
 void End_Instead_Of_Close(wxCloseEvent& event) {

@@ -1,5 +1,3 @@
-#include "windows/led_panel_setup.h"
-
 #include <memory>
 
 #include "items/item_tables.h"

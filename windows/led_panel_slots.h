@@ -1,6 +1,8 @@
 #pragma once
 
 class DotMatrixPanel;
+class wxString;
+class wxWindow;
 
 // Every LED frame's panel goes into the next slot of LED_Panels; slots are never
 // given back.
@@ -11,3 +13,18 @@ int Take_LED_Panel_Slot();
 
 /// The panel in the slot, or nullptr for a slot never filled or outside the table.
 DotMatrixPanel* LED_Panel_In(int slot);
+
+// Making and filling the panels needs the toolkit (led_panel_setup.cpp).
+
+/// The LED panel a frame shows, in the next slot of LED_Panels: pointsize square
+/// LEDs in a field of columns x 9, scroll, colour and inactive LEDs as the style
+/// says, and the first text. nullptr when the table is full: the frame then gets
+/// no panel and texts for it go nowhere.
+DotMatrixPanel* Make_Slotted_LED_Panel(wxWindow& parent, int columns, int pointsize,
+                                       int showInactive, int colour, int scroll,
+                                       const wxString& first_text);
+
+/// The text of the panel in the slot, centred; nothing for an empty slot. On a
+/// scrolling panel a text of the same length as the shown one keeps the scroll's
+/// place; any other text starts where the scroll starts. True when the text changed.
+bool Set_Slot_Text(const wxString& text, int slot);

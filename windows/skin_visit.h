@@ -1,7 +1,7 @@
 #pragma once
 
+#include "windows/item_skin_actions.h"
 #include "windows/skin_pairs.h"
-#include "windows/skin_slot.h"
 #include "windows/window_style_holders.h"
 
 /// visit(skin) for each skin the holder has, in the order LED, plain, picture.

@@ -17,6 +17,7 @@
 #include "windows/frame_command_ids.h"
 #include "windows/frame_commands.h"
 #include "windows/item_lookup.h"
+#include "windows/item_skin_actions.h"
 #include "windows/picture_frame_parts.h"
 #include "windows/simple_1.h"
 #include "windows/simple_stopwatch_1.h"
@@ -449,6 +450,32 @@ TEST_F(Frames, set_transparancy_opens_at_the_stored_value_and_the_slider_sets_fr
   EXPECT_TRUE(Pump_Until([&] { return !open(first); }));
   EXPECT_TRUE(open(second));
   EXPECT_TRUE(open(from_tray));
+}
+
+// The tray's way to the skins changes frames only; the item keeps its fields.
+TEST_F(Frames, item_skin_actions_from_the_tray_leave_the_item_alone) {
+  Countdown_type& item = Countdown("Tray acts");
+  item.window_h = 180;
+  const int yaotv = item.YAOTV;
+  CoreSimple1& skin = Plain(item);
+
+  Act_On_Item_Skins(KIND_COUNTDOWN, 0, Skin_Action::Switch_Shown);
+  EXPECT_EQ(skin.Whoisontop, 0);
+  EXPECT_EQ(item.YAOTV, yaotv);
+  Act_On_Item_Skins(KIND_COUNTDOWN, 0, Skin_Action::Hide);
+  EXPECT_EQ(skin.Whoisontop, 3);
+  EXPECT_FALSE(skin.set2->IsShown());
+  EXPECT_EQ(item.hide, 0);
+  Act_On_Item_Skins(KIND_COUNTDOWN, 1, Skin_Action::Switch_Shown);  // no such item
+  Act_On_Item_Skins(9, 0, Skin_Action::Switch_Shown);
+  EXPECT_EQ(skin.Whoisontop, 3);
+
+  Act_On_Item_Skins(KIND_COUNTDOWN, 0, Skin_Action::Transparency);
+  Transparancy_window* dialog = Newest_Dialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->slider->GetValue(), 0);
+  EXPECT_EQ(dialog->windowstyle, WINDOWSTYLE_PLAIN);
+  EXPECT_EQ(item.window_h, 180);
 }
 
 TEST_F(Frames, a_hidden_twin_takes_its_transparency_when_shown) {
