@@ -19,6 +19,11 @@ target_compile_options(tockward_wxbase INTERFACE ${wxWidgets_CXX_FLAGS})
 target_link_libraries(tockward_wxbase INTERFACE ${wxWidgets_LIBRARIES})
 add_library(tockward::wxbase ALIAS tockward_wxbase)
 
+# GTK is the toolkit's own backend; the frame-mapping seam calls it directly.
+find_library(TOCKWARD_GTK3_LIBRARY NAMES gtk-3 libgtk-3.so.0 REQUIRED)
+find_library(TOCKWARD_GDK3_LIBRARY NAMES gdk-3 libgdk-3.so.0 REQUIRED)
+find_library(TOCKWARD_GOBJECT_LIBRARY NAMES gobject-2.0 libgobject-2.0.so.0 REQUIRED)
+
 find_package(Freetype REQUIRED)
 find_package(PNG REQUIRED)
 pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)

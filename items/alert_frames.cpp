@@ -10,7 +10,7 @@
 #include "items/alert_styles.h"
 #include "items/toolkit_text.h"
 #include "items/window_icon.h"
-#include "windows/frame_mapping.h"
+#include "platform/frame_mapping.h"
 
 static_assert(Alert_Style_Default_Frame == wxDEFAULT_FRAME_STYLE);
 

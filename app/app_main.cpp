@@ -3,12 +3,12 @@
 
 #include <cstdlib>
 
+#include "app/my_app.h"
+#include "app/my_app_session.h"
 #include "items/alert_frames.h"
 #include "items/beep_sound.h"
 #include "items/item_tables.h"
 #include "items/loader.h"
-#include "items/my_app.h"
-#include "items/my_app_session.h"
 #include "items/toolkit_log.h"
 #include "items/window_icon.h"
 #include "platform/alsa_sound.h"
