@@ -20,6 +20,7 @@
 #include "windows/layer_step.h"
 #include "windows/led_frame_layout.h"
 #include "windows/led_panel_slots.h"
+#include "windows/led_panels.h"
 #include "windows/style_file.h"
 #include "windows/time_texts.h"
 

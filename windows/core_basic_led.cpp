@@ -1,10 +1,10 @@
 #include "windows/core_basic_led.h"
 
-#include "items/item_tables.h"
 #include "windows/basic_led_frame.h"
 #include "windows/frame_pair.h"
 #include "windows/led_frame_layout.h"
 #include "windows/led_frame_styles.h"
+#include "windows/led_panels.h"
 
 int CoreBasicLED::Create_Basic_LED(const wxString& title, int pointsize, int colour, int scroll,
                                    int showInactive) {

@@ -1,10 +1,10 @@
 #include "windows/core_stopwatch_basic_led.h"
 
-#include "items/item_tables.h"
 #include "windows/basic_stopwatch_led_frame.h"
 #include "windows/frame_pair.h"
 #include "windows/led_frame_layout.h"
 #include "windows/led_frame_styles.h"
+#include "windows/led_panels.h"
 
 int CoreStopwatchBasicLED::Create_Basic_Stopwatch_LED(const wxString& title, int pointsize,
                                                       int colour, int scroll, int showInactive) {
