@@ -10,3 +10,13 @@ function(tockward_add_library name)
     PUBLIC ${ARG_PUBLIC_LIBS}
     PRIVATE ${ARG_PRIVATE_LIBS} tockward::warnings)
 endfunction()
+
+# tockward_add_checks(): the folder's tests/ and benchmarks/, where they exist and are built.
+function(tockward_add_checks)
+  if(TOCKWARD_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
+    add_subdirectory(tests)
+  endif()
+  if(TOCKWARD_BENCHMARKS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/benchmarks/CMakeLists.txt)
+    add_subdirectory(benchmarks)
+  endif()
+endfunction()
