@@ -1,8 +1,6 @@
 #pragma once
 
-#include <wx/frame.h>
-#include <wx/panel.h>
-#include <wx/stattext.h>
+#include "items/alert_frame_base.h"
 
 // The four alert frames. The caller creates one (no parent, 300 x 150), calls Init,
 // which widens it to its text and centres it, shows it, and forgets it; the toolkit
@@ -10,76 +8,35 @@
 // A frame made without a close box closes only through its buttons: a close
 // request from the window manager is refused, so no alert can vanish unanswered.
 
-class Simple_Message : public wxFrame {
+class Simple_Message : public Alert_Frame {
  public:
-  Simple_Message(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                 const wxSize& size, long style);
+  using Alert_Frame::Alert_Frame;
   void Init(const wxString& text);
 
-  wxStaticText* m_text = nullptr;
-  wxStaticText* m_text2 = nullptr;
-  wxStaticText* m_text3 = nullptr;
-  wxPanel* panel = nullptr;
-
  private:
-  void OnInit();
   void onOKclick(wxCommandEvent& event);
 };
 
-class Snooze_Message : public wxFrame {
+class Snooze_Message : public Finish_Or_Snooze_Frame {
  public:
-  Snooze_Message(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                 const wxSize& size, long style);
-  void Init(const wxString& text, int owner, int index);
-
-  wxStaticText* m_text = nullptr;
-  wxStaticText* m_text2 = nullptr;
-  wxStaticText* m_text3 = nullptr;
-  wxPanel* panel = nullptr;
-  int which_homestar = 0;
-  int which_number = 0;
+  using Finish_Or_Snooze_Frame::Finish_Or_Snooze_Frame;
 
  private:
-  void OnInit();
-  void onOKclick(wxCommandEvent& event);
-  void onSnoozeclick(wxCommandEvent& event);
+  void onSnoozeclick(wxCommandEvent& event) override;
 };
 
-class Finished_Message : public wxFrame {
+class Finished_Message : public Finish_Or_Snooze_Frame {
  public:
-  Finished_Message(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                   const wxSize& size, long style);
-  void Init(const wxString& text, int owner, int index);
-
-  wxStaticText* m_text = nullptr;
-  wxStaticText* m_text2 = nullptr;
-  wxStaticText* m_text3 = nullptr;
-  int which_homestar = 0;
-  int which_number = 0;
-  wxPanel* panel = nullptr;
+  using Finish_Or_Snooze_Frame::Finish_Or_Snooze_Frame;
 
  private:
-  void OnInit();
-  void onOKclick(wxCommandEvent& event);
-  void onSnoozeclick(wxCommandEvent& event);
+  void onSnoozeclick(wxCommandEvent& event) override;
 };
 
-class Finished_Message_Single : public wxFrame {
+class Finished_Message_Single : public Item_Alert_Frame {
  public:
-  Finished_Message_Single(wxWindow* parent, wxWindowID id, const wxString& title,
-                          const wxPoint& pos, const wxSize& size, long style);
+  using Item_Alert_Frame::Item_Alert_Frame;
   void Init(const wxString& text, int owner, int index);
-
-  wxStaticText* m_text = nullptr;
-  wxStaticText* m_text2 = nullptr;
-  wxStaticText* m_text3 = nullptr;
-  int which_homestar = 0;
-  int which_number = 0;
-  wxPanel* panel = nullptr;
-
- private:
-  void OnInit();
-  void onOKclick(wxCommandEvent& event);
 };
 
 /// Installs the opener that makes these frames for the schedule's alert requests.

@@ -14,6 +14,7 @@
 #include "items/savers.h"
 #include "items/skin_updates.h"
 #include "items/snooze.h"
+#include "items/time_fields.h"
 #include "items/time_left.h"
 
 namespace {
@@ -69,16 +70,10 @@ void Open(Alert_Kind kind, const std::string& title, const std::string& text, in
   Open_Alert(request);
 }
 
+/// All six parts of the group zero: a time left that has run out, or an empty span.
 template <class Record>
-bool Snooze_Time_Left_Zero(const Record& item) {
-  return Is_Zero({item.c_snooze_y2, item.c_snooze_m2, item.c_snooze_d2, item.c_snooze_h2,
-                  item.c_snooze_Mins2, item.c_snooze_s2});
-}
-
-template <class Record>
-bool Snoozable(const Record& item) {
-  return !Is_Zero({item.snooze_y, item.snooze_m, item.snooze_d, item.snooze_h, item.snooze_mins,
-                   item.snooze_s});
+bool Zero(const Record& item, const Time_Fields<Record>& fields) {
+  return Is_Zero(Read_Time(item, fields));
 }
 
 template <class Record>
@@ -86,7 +81,7 @@ void Check_Snooze_End(Record& item, int index, bool passed, bool snoozable) {
   if (!snoozable || !passed || item.done != STATE_SNOOZING) return;
   if (item.snooze == STATE_DONE || item.snooze == STATE_SHOWN) return;
   Kind<Record>::Calc_Snooze_Remaining(item);
-  if (!Snooze_Time_Left_Zero(item)) return;
+  if (!Zero(item, Snooze_Left_Fields<Record>)) return;
   Beep_Sound.Play();
   Open<Record>(Alert_Kind::Snooze_Message, "Snooze : " + Kind<Record>::Name(item),
                "Snooze complete. Finish or Snooze again?", index);
@@ -111,10 +106,12 @@ void Check_Finish(Record& item, int index, bool passed, bool snoozable) {
 /// cannot move it forward, which counts as no repeat.
 template <class Record>
 bool Move_To_Next_Repeat(Record& item) {
-  if (!Is_Zero(Time_Left_Of(item))) return true;
-  Time_Parts target = Target_Of(item);
-  if (!Repeat_Past(target, Repeat_Span_Of(item), platform::Read_Local_Time())) return false;
-  Set_Target(item, target);
+  if (!Zero(item, Time_Left_Fields<Record>)) return true;
+  Time_Parts target = Read_Time(item, Target_Fields<Record>);
+  if (!Repeat_Past(target, Read_Time(item, Repeat_Span_Fields<Record>),
+                   platform::Read_Local_Time()))
+    return false;
+  Write_Time(item, Target_Fields<Record>, target);
   Kind<Record>::Calc_Remaining(item);
   return true;
 }
@@ -124,17 +121,15 @@ void Announce_Repeat(Record& item, int index) {
   item.done = STATE_RUNNING;
   Beep_Sound.Play();
   const std::string& name = Kind<Record>::Name(item);
-  const char* month = MonthAbbreviations[static_cast<size_t>(Floor_Mod(item.m, 12))];
+  const Time_Parts target = Read_Time(item, Target_Fields<Record>);
+  const char* month = MonthAbbreviations[static_cast<size_t>(Floor_Mod(target.m, 12))];
   Open<Record>(Alert_Kind::Simple_Message, "Repeat : " + name,
-               name + " will repeat on: " + std::to_string(item.y) + " / " + month + " / " +
-                   std::to_string(item.d) + " at " + std::to_string(item.h) + " : " +
-                   std::to_string(item.mins) + " : " + std::to_string(item.s),
-               index);
+               name + " will repeat on: " + Alert_Time_Text(target, month), index);
 }
 
 template <class Record>
 bool Repeats(Record& item) {
-  return !Is_Zero(Repeat_Span_Of(item)) && Kind<Record>::Repeat_Allowed(item) &&
+  return !Zero(item, Repeat_Span_Fields<Record>) && Kind<Record>::Repeat_Allowed(item) &&
          Move_To_Next_Repeat(item);
 }
 
@@ -168,8 +163,8 @@ void Acknowledge(Notification_type& notification, int index) {
 
 template <class Record>
 void Step_Alerts(Record& item, int index) {
-  const bool passed = Is_Zero(Time_Left_Of(item));
-  const bool snoozable = Snoozable(item);
+  const bool passed = Zero(item, Time_Left_Fields<Record>);
+  const bool snoozable = !Zero(item, Snooze_Span_Fields<Record>);
   if (Kind<Record>::Reminder_Pending(item) && !passed) Kind<Record>::Check_Reminder(item);
   Check_Snooze_End(item, index, passed, snoozable);
   Check_Finish(item, index, passed, snoozable);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <compare>
+
 #include "platform/clock.h"
 
-/// Six ints: a time point (month 0-based) or a span (month a count).
+/// Six ints: a time point (month 0-based) or a span (month a count). Ordered part by
+/// part from the years down.
 struct Time_Parts {
   int y = 0, m = 0, d = 0, h = 0, mins = 0, s = 0;
-  friend bool operator==(const Time_Parts&, const Time_Parts&) = default;
+  friend auto operator<=>(const Time_Parts&, const Time_Parts&) = default;
 };
 
 long long Floor_Div(long long value, long long divisor);

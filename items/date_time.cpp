@@ -27,6 +27,11 @@ std::string Date_Text(const platform::Local_Time& now) {
   return text;
 }
 
+std::string Alert_Time_Text(const Time_Parts& t, const std::string& month) {
+  return std::to_string(t.y) + " / " + month + " / " + std::to_string(t.d) + " at " +
+         std::to_string(t.h) + " : " + std::to_string(t.mins) + " : " + std::to_string(t.s);
+}
+
 namespace {
 
 long long Decimal_Value(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "items/calendar.h"
 #include "platform/clock.h"
 
 /// English month abbreviations, index 0 January, whatever the user's locale.
@@ -22,6 +23,10 @@ int Now_Secs();
 
 /// A date as text: two-digit day, blank, English month abbreviation, blank, year.
 std::string Date_Text(const platform::Local_Time& now);
+
+/// A target as the alerts name it: year / month / day at hour : minute : second, plain
+/// decimal, with the month as the caller writes it.
+std::string Alert_Time_Text(const Time_Parts& target, const std::string& month);
 
 /// Day count of a date text (see Date_Text); "" is today. 1 January 1900 counts 1.
 int Day_Number(const std::string& text);

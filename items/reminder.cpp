@@ -1,19 +1,17 @@
 #include "items/reminder.h"
 
 #include <string>
-#include <tuple>
 
 #include "items/alert_requests.h"
 #include "items/alert_styles.h"
-#include "items/time_left.h"
+#include "items/date_time.h"
+#include "items/time_fields.h"
 
 namespace {
 
 template <class Record>
 bool Reminder_Due(const Record& item) {
-  return std::tie(item.cy, item.cm, item.cd, item.ch, item.cMins, item.cs) <=
-         std::tie(item.remind_y, item.remind_m, item.remind_d, item.remind_h, item.remind_mins,
-                  item.remind_s);
+  return Read_Time(item, Time_Left_Fields<Record>) <= Read_Time(item, Remind_Lead_Fields<Record>);
 }
 
 template <class Record>
@@ -21,10 +19,9 @@ void Open_Reminder(const Record& item, const std::string& name) {
   Alert_Request request;
   request.kind = Alert_Kind::Simple_Message;
   request.title = "Reminder : " + name;
-  request.text = name + " will finish on: " + std::to_string(item.y) + " / " +
-                 std::to_string(static_cast<long long>(item.m) + 1) + " / " +
-                 std::to_string(item.d) + " at " + std::to_string(item.h) + " : " +
-                 std::to_string(item.mins) + " : " + std::to_string(item.s);
+  const Time_Parts target = Read_Time(item, Target_Fields<Record>);
+  request.text = name + " will finish on: " +
+                 Alert_Time_Text(target, std::to_string(static_cast<long long>(target.m) + 1));
   request.style = Alert_Style_Caption_Only;
   Open_Alert(request);
 }

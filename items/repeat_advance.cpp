@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "items/time_left.h"
+#include "items/time_fields.h"
 
 namespace {
 
@@ -112,10 +112,16 @@ bool Repeat_Past(Time_Parts& target, const Time_Parts& span, const platform::Loc
   return false;
 }
 
-void Advance_cdw_Repeat(Countdown_type& countdown) {
-  Set_Target(countdown, Advance_By(Target_Of(countdown), Repeat_Span_Of(countdown)));
+namespace {
+
+template <class Record>
+void Advance_Repeat(Record& item) {
+  Write_Time(item, Target_Fields<Record>,
+             Advance_By(Read_Time(item, Target_Fields<Record>),
+                        Read_Time(item, Repeat_Span_Fields<Record>)));
 }
 
-void Advance_nof_Repeat(Notification_type& notification) {
-  Set_Target(notification, Advance_By(Target_Of(notification), Repeat_Span_Of(notification)));
-}
+}  // namespace
+
+void Advance_cdw_Repeat(Countdown_type& countdown) { Advance_Repeat(countdown); }
+void Advance_nof_Repeat(Notification_type& notification) { Advance_Repeat(notification); }

@@ -17,19 +17,3 @@ bool Repeat_Past(Time_Parts& target, const Time_Parts& span, const platform::Loc
 
 void Advance_cdw_Repeat(Countdown_type& countdown);
 void Advance_nof_Repeat(Notification_type& notification);
-
-template <class Record>
-Time_Parts Repeat_Span_Of(const Record& item) {
-  return {item.repeat_y, item.repeat_m,    item.repeat_d,
-          item.repeat_h, item.repeat_mins, item.repeat_s};
-}
-
-template <class Record>
-void Set_Target(Record& item, const Time_Parts& t) {
-  item.y = t.y;
-  item.m = t.m;
-  item.d = t.d;
-  item.h = t.h;
-  item.mins = t.mins;
-  item.s = t.s;
-}

@@ -1,50 +1,33 @@
 #include "items/snooze.h"
 
 #include "items/calendar.h"
+#include "items/time_fields.h"
 #include "items/time_left.h"
 
 namespace {
 
 template <class Record>
 void Start_Snooze(Record& item) {
-  const Time_Parts now = Point_Of(platform::Read_Local_Time());
-  item.snooze_temp_y = now.y;
-  item.snooze_temp_m = now.m;
-  item.snooze_temp_d = now.d;
-  item.snooze_temp_h = now.h;
-  item.snooze_temp_mins = now.mins;
-  item.snooze_temp_s = now.s;
+  Write_Time(item, Snooze_Start_Fields<Record>, Point_Of(platform::Read_Local_Time()));
 }
 
 template <class Record>
 void Set_Snooze_Target(Record& item) {
+  const Time_Parts start = Read_Time(item, Snooze_Start_Fields<Record>);
+  const Time_Parts span = Read_Time(item, Snooze_Span_Fields<Record>);
   // Each part is carried as often as it needs, so a snooze always lasts its span.
-  const Time_Parts target =
-      Normalised(static_cast<long long>(item.snooze_temp_y) + item.snooze_y,
-                 static_cast<long long>(item.snooze_temp_m) + item.snooze_m,
-                 static_cast<long long>(item.snooze_temp_d) + item.snooze_d,
-                 static_cast<long long>(item.snooze_temp_h) + item.snooze_h,
-                 static_cast<long long>(item.snooze_temp_mins) + item.snooze_mins,
-                 static_cast<long long>(item.snooze_temp_s) + item.snooze_s);
-  item.c_snooze_y = target.y;
-  item.c_snooze_m = target.m;
-  item.c_snooze_d = target.d;
-  item.c_snooze_h = target.h;
-  item.c_snooze_Mins = target.mins;
-  item.c_snooze_s = target.s;
+  Write_Time(
+      item, Snooze_Target_Fields<Record>,
+      Normalised(static_cast<long long>(start.y) + span.y, static_cast<long long>(start.m) + span.m,
+                 static_cast<long long>(start.d) + span.d, static_cast<long long>(start.h) + span.h,
+                 static_cast<long long>(start.mins) + span.mins,
+                 static_cast<long long>(start.s) + span.s));
 }
 
 template <class Record>
 void Calc_Snooze_Remaining(Record& item) {
-  const Time_Parts left = Time_Left({item.c_snooze_y, item.c_snooze_m, item.c_snooze_d,
-                                     item.c_snooze_h, item.c_snooze_Mins, item.c_snooze_s},
-                                    platform::Read_Local_Time());
-  item.c_snooze_y2 = left.y;
-  item.c_snooze_m2 = left.m;
-  item.c_snooze_d2 = left.d;
-  item.c_snooze_h2 = left.h;
-  item.c_snooze_Mins2 = left.mins;
-  item.c_snooze_s2 = left.s;
+  Write_Time(item, Snooze_Left_Fields<Record>,
+             Time_Left(Read_Time(item, Snooze_Target_Fields<Record>), platform::Read_Local_Time()));
 }
 
 }  // namespace

@@ -90,16 +90,6 @@ long long Day_After_Months(const Time_Parts& start, long long months) {
   return Day_Of({year, month, std::min(start.d, Month_Length(year, month)), 0, 0, 0});
 }
 
-template <class Record>
-void Store_Time_Left(Record& item, const Time_Parts& t) {
-  item.cy = t.y;
-  item.cm = t.m;
-  item.cd = t.d;
-  item.ch = t.h;
-  item.cMins = t.mins;
-  item.cs = t.s;
-}
-
 }  // namespace
 
 Time_Parts Time_Left(const Time_Parts& target, const platform::Local_Time& now) {
@@ -129,14 +119,19 @@ Time_Parts Time_Elapsed(const Time_Parts& given_start, const platform::Local_Tim
                    seconds / 60 % 60, seconds % 60});
 }
 
-void Calc_cdw_Remaining(Countdown_type& countdown) {
-  Store_Time_Left(countdown, Time_Left(Target_Of(countdown), platform::Read_Local_Time()));
+namespace {
+
+template <class Record>
+void Store_Time_Left(Record& item,
+                     Time_Parts (*count)(const Time_Parts&, const platform::Local_Time&)) {
+  Write_Time(item, Time_Left_Fields<Record>,
+             count(Read_Time(item, Target_Fields<Record>), platform::Read_Local_Time()));
 }
 
+}  // namespace
+
+void Calc_cdw_Remaining(Countdown_type& countdown) { Store_Time_Left(countdown, Time_Left); }
 void Calc_nof_Remaining(Notification_type& notification) {
-  Store_Time_Left(notification, Time_Left(Target_Of(notification), platform::Read_Local_Time()));
+  Store_Time_Left(notification, Time_Left);
 }
-
-void Calc_ups_Elapsed(Countup_type& countup) {
-  Store_Time_Left(countup, Time_Elapsed(Target_Of(countup), platform::Read_Local_Time()));
-}
+void Calc_ups_Elapsed(Countup_type& countup) { Store_Time_Left(countup, Time_Elapsed); }

@@ -2,6 +2,7 @@
 
 #include "items/calendar.h"
 #include "items/item_records.h"
+#include "items/time_fields.h"
 #include "platform/clock.h"
 
 /// Time left from now until a target, made part by part with borrows; all six 0
@@ -19,13 +20,3 @@ inline bool Is_Zero(const Time_Parts& t) { return t == Time_Parts{}; }
 void Calc_cdw_Remaining(Countdown_type& countdown);
 void Calc_nof_Remaining(Notification_type& notification);
 void Calc_ups_Elapsed(Countup_type& countup);
-
-template <class Record>
-Time_Parts Target_Of(const Record& item) {
-  return {item.y, item.m, item.d, item.h, item.mins, item.s};
-}
-
-template <class Record>
-Time_Parts Time_Left_Of(const Record& item) {
-  return {item.cy, item.cm, item.cd, item.ch, item.cMins, item.cs};
-}

@@ -5,12 +5,12 @@
 #include "tray/list_commands.h"
 #include "windows/basic_led_frame.h"
 #include "windows/basic_stopwatch_led_frame.h"
-#include "windows/frame_pair.h"
 #include "windows/item_lookup.h"
 #include "windows/shaped.h"
 #include "windows/shaped_stopwatch.h"
 #include "windows/simple_1.h"
 #include "windows/simple_stopwatch_1.h"
+#include "windows/skin_pairs.h"
 #include "windows/skin_visit.h"
 #include "windows/transparancy_window.h"
 

@@ -1,11 +1,6 @@
 #pragma once
 
-#include "windows/core_basic_led.h"
-#include "windows/core_simple_1.h"
-#include "windows/core_simple_stopwatch_1.h"
-#include "windows/core_stopwatch_basic_led.h"
-#include "windows/picture_stopwatch_window.h"
-#include "windows/picture_window.h"
+#include "windows/skin_pairs.h"
 #include "windows/skin_slot.h"
 #include "windows/window_style_holders.h"
 

@@ -9,7 +9,7 @@
 #include "windows/basic_led_frame.h"
 #include "windows/basic_stopwatch_led_frame.h"
 #include "windows/image_slots.h"
-#include "windows/layer_step.h"
+#include "windows/pair_state.h"
 #include "windows/shaped.h"
 #include "windows/shaped_stopwatch.h"
 #include "windows/simple_stopwatch_1.h"

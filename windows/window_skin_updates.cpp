@@ -4,11 +4,11 @@
 #include "windows/basic_led_frame.h"
 #include "windows/basic_stopwatch_led_frame.h"
 #include "windows/digit_split.h"
-#include "windows/frame_pair.h"
 #include "windows/shaped.h"
 #include "windows/shaped_stopwatch.h"
 #include "windows/simple_1.h"
 #include "windows/simple_stopwatch_1.h"
+#include "windows/skin_pairs.h"
 #include "windows/skin_visit.h"
 
 void Window_Skin_Updates::update_cdw_text(Countdown_type& countdown) {

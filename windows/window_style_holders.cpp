@@ -3,11 +3,11 @@
 #include "items/toolkit_text.h"
 #include "windows/basic_led_frame.h"
 #include "windows/basic_stopwatch_led_frame.h"
-#include "windows/frame_pair.h"
 #include "windows/shaped.h"
 #include "windows/shaped_stopwatch.h"
 #include "windows/simple_1.h"
 #include "windows/simple_stopwatch_1.h"
+#include "windows/skin_pairs.h"
 #include "windows/skin_visit.h"
 #include "windows/time_texts.h"
 

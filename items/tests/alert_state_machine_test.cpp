@@ -11,6 +11,7 @@
 #include "items/schedule.h"
 #include "items/skin_updates.h"
 #include "items/tests/fixed_clock.h"
+#include "items/time_fields.h"
 #include "platform/file_store.h"
 #include "platform/sound.h"
 
@@ -73,24 +74,20 @@ class Schedule : public testing::Test {
   // Targets with the month written 1 to 12. Action 1 shows a message titled with
   // the item's name, which makes the finish action visible in the log.
   template <class Record>
-  static void Aim(Record& item, const platform::Local_Time& t) {
-    item.y = t.year, item.m = t.month - 1, item.d = t.day;
-    item.h = t.hour, item.mins = t.minute, item.s = t.second;
-    item.action = 1;
+  static Record& Add(Item_Table<Record>& table, int& count, std::string Record::*name_field,
+                     const std::string& name, const platform::Local_Time& target) {
+    auto& slot = table[static_cast<size_t>(count++)];
+    slot = std::make_unique<Record>();
+    (*slot).*name_field = name;
+    Write_Time(*slot, Target_Fields<Record>, Point_Of(target));
+    slot->action = 1;
+    return *slot;
   }
   Countdown_type& Countdown(const std::string& name, const platform::Local_Time& target) {
-    auto& slot = Countdowns[static_cast<size_t>(Countdown_Count++)];
-    slot = std::make_unique<Countdown_type>();
-    slot->names = name;
-    Aim(*slot, target);
-    return *slot;
+    return Add(Countdowns, Countdown_Count, &Countdown_type::names, name, target);
   }
   Notification_type& Notification(const std::string& name, const platform::Local_Time& target) {
-    auto& slot = Notifications[static_cast<size_t>(Notification_Count++)];
-    slot = std::make_unique<Notification_type>();
-    slot->name = name;
-    Aim(*slot, target);
-    return *slot;
+    return Add(Notifications, Notification_Count, &Notification_type::name, name, target);
   }
   std::vector<std::string> Tick() {
     recorder.log.clear();

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <clocale>
 #include <string>
 #include <vector>
 
 #include "items/tests/fixed_clock.h"
+#include "items/time_fields.h"
 #include "items/time_left.h"
 
 namespace {
@@ -173,7 +175,31 @@ TEST(time_left, each_calculation_reads_the_clock_once) {
   Calc_cdw_Remaining(countdown);
   platform::Set_Clock(nullptr);
   EXPECT_EQ(clock.readings, 1);
-  EXPECT_EQ(Time_Left_Of(countdown), (Time_Parts{0, 0, 0, 0, 0, 6}));
+  EXPECT_EQ(Read_Time(countdown, Time_Left_Fields<Countdown_type>), (Time_Parts{0, 0, 0, 0, 0, 6}));
+}
+
+TEST(time_fields, each_group_of_a_record_holds_six_fields_of_its_own) {
+  const std::array<Time_Fields<Notification_type>, 8> groups = {
+      Target_Fields<Notification_type>,        Time_Left_Fields<Notification_type>,
+      Repeat_Span_Fields<Notification_type>,   Remind_Lead_Fields<Notification_type>,
+      Snooze_Span_Fields<Notification_type>,   Snooze_Start_Fields<Notification_type>,
+      Snooze_Target_Fields<Notification_type>, Snooze_Left_Fields<Notification_type>};
+  Notification_type item;
+  for (int g = 0; g < 8; ++g) {
+    const int b = 10 * g;
+    Write_Time(item, groups[static_cast<size_t>(g)], {b + 1, b + 2, b + 3, b + 4, b + 5, b + 6});
+  }
+  for (int g = 0; g < 8; ++g) {
+    const int b = 10 * g;
+    EXPECT_EQ(Read_Time(item, groups[static_cast<size_t>(g)]),
+              (Time_Parts{b + 1, b + 2, b + 3, b + 4, b + 5, b + 6}))
+        << g;
+  }
+  // The parts go to the fields of their names.
+  EXPECT_EQ(item.mins, 5);
+  EXPECT_EQ(item.cMins, 15);
+  EXPECT_EQ(item.snooze_temp_s, 56);
+  EXPECT_EQ(item.c_snooze_Mins2, 75);
 }
 
 TEST(day_number, counts_days_from_1900) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "items/alert_requests.h"
@@ -60,71 +61,68 @@ class Frames final : public Skin_Updates {
   }
 };
 
-class Alerts final : public Alert_Opener {
+/// What each recorder below shares: the one log it notes into.
+class Noting {
  public:
-  explicit Alerts(Log& log) : m_log(log) {}
+  explicit Noting(Log& log) : m_log(log) {}
+
+ protected:
+  void Note(std::string entry) const { m_log.push_back(std::move(entry)); }
+
+ private:
+  Log& m_log;
+};
+
+class Alerts final : public Alert_Opener, private Noting {
+ public:
+  using Noting::Noting;
   std::vector<Alert_Request> opened;
   void Open(const Alert_Request& request) override {
     opened.push_back(request);
-    m_log.push_back("alert " + request.title);
+    Note("alert " + request.title);
   }
-
- private:
-  Log& m_log;
 };
 
-class Sound final : public platform::Sound_Backend {
+class Sound final : public platform::Sound_Backend, private Noting {
  public:
-  explicit Sound(Log& log) : m_log(log) {}
-  void Play_Async(const std::string& path) override { m_log.push_back("play " + path); }
-
- private:
-  Log& m_log;
+  using Noting::Noting;
+  void Play_Async(const std::string& path) override { Note("play " + path); }
 };
 
-class Opener final : public platform::Shell_Opener {
+class Opener final : public platform::Shell_Opener, private Noting {
  public:
-  explicit Opener(Log& log) : m_log(log) {}
-  void Open(const std::string& target) override { m_log.push_back("open " + target); }
-
- private:
-  Log& m_log;
+  using Noting::Noting;
+  void Open(const std::string& target) override { Note("open " + target); }
 };
 
-class Power final : public platform::Power_Backend {
+class Power final : public platform::Power_Backend, private Noting {
  public:
-  explicit Power(Log& log) : m_log(log) {}
+  using Noting::Noting;
   bool permitted = true;
   bool May_Shut_Down() override { return permitted; }
   void Shut_Down(platform::Power_Action action, bool forced) override {
-    m_log.push_back(std::string(action == platform::Power_Action::Reboot ? "reboot" : "power off") +
-                    (forced ? " forced" : ""));
+    Note(std::string(action == platform::Power_Action::Reboot ? "reboot" : "power off") +
+         (forced ? " forced" : ""));
   }
-
- private:
-  Log& m_log;
 };
 
 /// Writes to the disk as the program does and notes every write, exchange and sync.
-class Store final : public platform::File_Store {
+class Store final : public platform::File_Store, private Noting {
  public:
-  explicit Store(Log& log) : m_log(log) {}
+  using Noting::Noting;
   bool Replace(const std::string& path, const std::string& bytes) override {
     const bool replaced = platform::Disk_File_Store().Replace(path, bytes);
-    m_log.push_back("write " + path);
+    Note("write " + path);
     return replaced;
   }
   bool Exchange(const std::string& from, const std::string& to) override {
-    m_log.push_back("exchange " + from + " " + to);
+    Note("exchange " + from + " " + to);
     return platform::Disk_File_Store().Exchange(from, to);
   }
   void Sync(const std::string& folder) override {
     platform::Disk_File_Store().Sync(folder);
-    m_log.push_back("sync " + folder);
+    Note("sync " + folder);
   }
-
- private:
-  Log& m_log;
 };
 
 /// Installs every recorder for one test and takes them out again.

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "items/tests/fixed_clock.h"
-#include "items/time_left.h"
+#include "items/time_fields.h"
 
 namespace {
 
@@ -20,19 +20,10 @@ struct Snooze_Case {
 Countdown_type Snoozed(const platform::Local_Time& pressed, const Time_Parts& span) {
   Fixed_Clock clock(pressed);
   Countdown_type countdown;
-  countdown.snooze_y = span.y;
-  countdown.snooze_m = span.m;
-  countdown.snooze_d = span.d;
-  countdown.snooze_h = span.h;
-  countdown.snooze_mins = span.mins;
-  countdown.snooze_s = span.s;
+  Write_Time(countdown, Snooze_Span_Fields<Countdown_type>, span);
   Start_cdw_Snooze(countdown);
   Set_cdw_Snooze_Target(countdown);
   return countdown;
-}
-
-Time_Parts Target_Of_Snooze(const Countdown_type& c) {
-  return {c.c_snooze_y, c.c_snooze_m, c.c_snooze_d, c.c_snooze_h, c.c_snooze_Mins, c.c_snooze_s};
 }
 
 TEST(snooze_target, is_the_press_plus_the_span_in_a_real_date) {
@@ -59,7 +50,9 @@ TEST(snooze_target, is_the_press_plus_the_span_in_a_real_date) {
       {"4000 seconds", At(2010, 1, 1), {0, 0, 0, 0, 0, 4000}, At(2010, 1, 1, 1, 6, 40)},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(Target_Of_Snooze(Snoozed(c.pressed, c.span)), Point_Of(c.target)) << c.what;
+    EXPECT_EQ(Read_Time(Snoozed(c.pressed, c.span), Snooze_Target_Fields<Countdown_type>),
+              Point_Of(c.target))
+        << c.what;
 }
 
 TEST(snooze_target, an_oversized_span_lasts_its_whole_length) {
@@ -93,8 +86,7 @@ TEST(snooze_remaining, counts_down_to_the_snooze_target) {
   Set_nof_Snooze_Target(year);
   clock.now = At(2010, 3, 10, 13);
   Calc_nof_Snooze_Remaining(year);
-  EXPECT_EQ((Time_Parts{year.c_snooze_y2, year.c_snooze_m2, year.c_snooze_d2, year.c_snooze_h2,
-                        year.c_snooze_Mins2, year.c_snooze_s2}),
+  EXPECT_EQ(Read_Time(year, Snooze_Left_Fields<Notification_type>),
             (Time_Parts{0, 11, 30, 23, 0, 0}));
 }
 

@@ -43,6 +43,12 @@ class Timing : public testing::Test {
     timer.action = action;
     return timer;
   }
+  /// The stopwatch's text once its timer has counted these tenths and the clock has ticked.
+  std::string Shown_After(Stopwatch_type& stopwatch, int tenths) {
+    ticks.Advance(tenths);
+    Tick_spw(stopwatch);
+    return seams.frames.spw_texts.back();
+  }
   Log Alerts_And_Sounds() const {
     Log seen;
     for (const std::string& entry : seams.log)
@@ -83,9 +89,7 @@ TEST_F(Timing, a_loaded_stopwatch_shows_its_file_count_until_the_first_tick_afte
   Tick_spw(stopwatch);
   EXPECT_EQ(seams.frames.spw_texts.back(), "00:01:05.3");
   Start_spw(stopwatch);
-  ticks.Advance(4);
-  Tick_spw(stopwatch);
-  EXPECT_EQ(seams.frames.spw_texts.back(), "00:00:00.4");
+  EXPECT_EQ(Shown_After(stopwatch, 4), "00:00:00.4");
 }
 
 TEST_F(Timing, a_timer_never_started_shows_its_start_amount) {
@@ -153,15 +157,11 @@ TEST_F(Timing, a_seventeenth_start_counts_nothing_until_a_timer_is_free_again) {
   Stopwatch_type late = Stopwatch();
   Start_spw(late);
   EXPECT_EQ(late.times, nullptr);
-  ticks.Advance(10);
-  Tick_spw(late);
-  EXPECT_EQ(seams.frames.spw_texts.back(), "00:00:00.0");
+  EXPECT_EQ(Shown_After(late, 10), "00:00:00.0");
 
   Stop_spw(running[3]);
   Start_spw(late);
-  ticks.Advance(10);
-  Tick_spw(late);
-  EXPECT_EQ(seams.frames.spw_texts.back(), "00:00:01.0");
+  EXPECT_EQ(Shown_After(late, 10), "00:00:01.0");
 }
 
 TEST_F(Timing, a_finished_timer_started_past_the_limit_does_not_alert_again) {

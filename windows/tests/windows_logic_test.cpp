@@ -4,7 +4,6 @@
 
 #include "tests/support/temp_folder.h"
 #include "windows/frame_command_ids.h"
-#include "windows/layer_step.h"
 #include "windows/pair_state.h"
 #include "windows/style_file.h"
 #include "windows/time_texts.h"

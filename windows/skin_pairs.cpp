@@ -1,0 +1,207 @@
+#include "windows/skin_pairs.h"
+
+#include "windows/basic_led_frame.h"
+#include "windows/basic_stopwatch_led_frame.h"
+#include "windows/digit_places.h"
+#include "windows/led_frame_styles.h"
+#include "windows/led_panels.h"
+#include "windows/picture_frame_parts.h"
+#include "windows/plain_frame_styles.h"
+#include "windows/shaped.h"
+#include "windows/shaped_stopwatch.h"
+#include "windows/simple_1.h"
+#include "windows/simple_stopwatch_1.h"
+
+namespace {
+
+void Show_Frame(Skin_Frame* frame, bool show) {
+  if (frame) frame->Show(show);
+}
+
+}  // namespace
+
+void Switch_Pair(int& whoisontop, Skin_Frame* normal, Skin_Frame* twin) {
+  const bool show_normal = Twin_Is_Shown(whoisontop);
+  Show_Frame(normal, show_normal);
+  Show_Frame(twin, !show_normal);
+  whoisontop = Switched(whoisontop);
+}
+
+void Hide_Pair(int& whoisontop, Skin_Frame* normal, Skin_Frame* twin) {
+  whoisontop = Hidden(whoisontop);
+  Show_Frame(normal, false);
+  Show_Frame(twin, false);
+}
+
+void Set_Pair_Opacity(Skin_Frame* normal, Skin_Frame* twin, int alpha) {
+  for (Skin_Frame* frame : {normal, twin})
+    if (frame) frame->Set_Opacity(alpha);
+}
+
+void Move_Pair(Skin_Frame* normal, Skin_Frame* twin, int x, int y) {
+  for (Skin_Frame* frame : {normal, twin})
+    if (frame) frame->Move(x, y);
+}
+
+void Centre_Pair(Skin_Frame* normal, Skin_Frame* twin) {
+  for (Skin_Frame* frame : {normal, twin})
+    if (frame) frame->Centre(wxBOTH);
+}
+
+void Refresh_Pair(Skin_Frame* normal, Skin_Frame* twin) {
+  for (Skin_Frame* frame : {normal, twin})
+    if (frame) frame->Refresh(true);
+}
+
+template <class Skin>
+int Skin_Pair<Skin>::SwitchShown() {
+  Skin& skin = Self();
+  Switch_Pair(Whoisontop, skin.Normal_Frame(), skin.Twin_Frame());
+  if (auto* shown = Shown_Frame(skin)) {
+    if constexpr (Skin::traits.reshapes_on_switch) shown->SetWindowShape();
+    if constexpr (Skin::traits.centres_on_switch) shown->Centre(wxBOTH);
+  }
+  return 0;
+}
+
+template <class Skin>
+int Skin_Pair<Skin>::HideAll() {
+  Hide_Pair(Whoisontop, Self().Normal_Frame(), Self().Twin_Frame());
+  return 0;
+}
+
+template <class Skin>
+int Skin_Pair<Skin>::SetHowTrans(int alpha) {
+  Set_Pair_Opacity(Self().Normal_Frame(), Self().Twin_Frame(), alpha);
+  return 0;
+}
+
+template <class Skin>
+int Skin_Pair<Skin>::Set_Parents(int kind, int index) {
+  Skin& skin = Self();
+  if constexpr (Skin::traits.keeps_parents) {
+    skin.parent_type = kind;
+    skin.parent_number = index;
+  }
+  for (auto* frame : {skin.Normal_Frame(), skin.Twin_Frame()}) {
+    if (!frame) continue;
+    frame->parent_type = kind;
+    frame->parent_number = index;
+  }
+  return 0;
+}
+
+template <class Skin>
+void Skin_Pair<Skin>::Show_Created() {
+  for (int i = 0; i < Skin::traits.creator_switches; ++i) SwitchShown();
+}
+
+template <class Skin>
+int Skin_Pair<Skin>::Move_Frames(int x, int y) {
+  Move_Pair(Self().Normal_Frame(), Self().Twin_Frame(), x, y);
+  return 0;
+}
+
+template <class Frame, Pair_Traits Traits>
+int Set_Pair<Frame, Traits>::Create_Pair(const wxString& title, long style, long twin_style) {
+  set1 = new Frame(title, style);
+  set2 = new Frame(title, twin_style);
+  this->Show_Created();
+  return 0;
+}
+
+template <class Frame, Pair_Traits Traits>
+int Plain_Pair<Frame, Traits>::ChangeText(const wxString& text) {
+  for (Frame* frame : {this->set1, this->set2})
+    if (frame) frame->m_text->SetLabel(text);
+  return 0;
+}
+
+template <class Frame, Pair_Traits Traits>
+int Plain_Pair<Frame, Traits>::Create_Plain(const wxString& title) {
+  return this->Create_Pair(title, PLAIN_FRAME_STYLE, PLAIN_TWIN_STYLE);
+}
+
+template <class Frame, Pair_Traits Traits>
+int LED_Pair<Frame, Traits>::Create_Pair(const wxString& title, int pointsize, int colour,
+                                         int scroll, int showInactive, int columns,
+                                         int extra_height) {
+  const int held = Held_LED_Point_Size(pointsize, columns);
+  const LED_Frame_Size size = LED_Frame_Size_For(held, extra_height);
+  LED = new Frame(title, wxSize(size.width, size.height), LED_FRAME_STYLE);
+  LEDOnTop = new Frame(title, wxSize(size.width, size.height), LED_TWIN_STYLE);
+  WhichLED1 = LED_Panel_Count;
+  Frame::Initialise(LED, held, showInactive, colour, scroll);
+  WhichLED2 = LED_Panel_Count;
+  Frame::Initialise(LEDOnTop, held, showInactive, colour, scroll);
+  this->Show_Created();
+  return 0;
+}
+
+template <class Frame, Pair_Traits Traits>
+int LED_Pair<Frame, Traits>::ChangeText(const wxString& text) {
+  for (const int slot : {WhichLED1, WhichLED2}) {
+    if constexpr (Traits.keeps_text_changed)
+      m_text_changed |= Frame::NewText(text, slot);
+    else
+      Frame::NewText(text, slot);
+  }
+  return 0;
+}
+
+// A countdown's text changes once a second, and it is set four times a second.
+template <class Frame, Pair_Traits Traits>
+void LED_Pair<Frame, Traits>::Repaint_Changed_Text() requires(Traits.keeps_text_changed) {
+  if (!m_text_changed) return;
+  m_text_changed = false;
+  Refresh_Pair(LED, LEDOnTop);
+}
+
+template <class Frame>
+int Picture_Pair<Frame>::Create_Picture(const wxString& title) {
+  return this->Create_Pair(title, PICTURE_FRAME_STYLE, PICTURE_TWIN_STYLE);
+}
+
+template <class Frame>
+int Picture_Pair<Frame>::SetShape(const wxString& path) {
+  for (Frame* frame : {this->set1, this->set2})
+    if (frame) frame->Initialise(path);
+  return 0;
+}
+
+template <class Frame>
+int Picture_Pair<Frame>::AddBitmap(int slot, const wxString& path) {
+  for (Frame* frame : {this->set1, this->set2})
+    if (frame) frame->AddBitmap(slot, path);
+  return 0;
+}
+
+template <class Frame>
+int Picture_Pair<Frame>::SetDrawPoint(int place, int x, int y) {
+  for (Frame* frame : {this->set1, this->set2})
+    if (frame) Set_Draw_Point(*frame, place, x, y);
+  return 0;
+}
+
+// The six skins; every other file sees only the declarations.
+template class Skin_Pair<Set_Pair<Simple_1, PLAIN_DATED_PAIR>>;
+template class Set_Pair<Simple_1, PLAIN_DATED_PAIR>;
+template class Plain_Pair<Simple_1, PLAIN_DATED_PAIR>;
+
+template class Skin_Pair<Set_Pair<Simple_Stopwatch_1, PLAIN_STOPWATCH_PAIR>>;
+template class Set_Pair<Simple_Stopwatch_1, PLAIN_STOPWATCH_PAIR>;
+template class Plain_Pair<Simple_Stopwatch_1, PLAIN_STOPWATCH_PAIR>;
+
+template class Skin_Pair<LED_Pair<BasicLEDFrame, LED_DATED_PAIR>>;
+template class LED_Pair<BasicLEDFrame, LED_DATED_PAIR>;
+
+template class Skin_Pair<LED_Pair<BasicStopwatchLEDFrame, LED_STOPWATCH_PAIR>>;
+template class LED_Pair<BasicStopwatchLEDFrame, LED_STOPWATCH_PAIR>;
+
+template class Skin_Pair<Set_Pair<Shaped, PICTURE_PAIR>>;
+template class Set_Pair<Shaped, PICTURE_PAIR>;
+template class Picture_Pair<Shaped>;
+
+template class Skin_Pair<Set_Pair<ShapedStopwatch, PICTURE_PAIR>>;
+template class Set_Pair<ShapedStopwatch, PICTURE_PAIR>;
+template class Picture_Pair<ShapedStopwatch>;
