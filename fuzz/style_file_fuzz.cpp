@@ -62,8 +62,8 @@ Item_Numbers Consume_Numbers(FuzzedDataProvider& input) {
   n.stopwatch = input.ConsumeBool();
   n.style_missing = input.ConsumeIntegralInRange(0, 15) == 15;
   for (int* field : {&n.window_type, &n.window_h, &n.window_l, &n.kind, &n.index, &n.panels_before,
-                     &n.odd_place, &n.odd_x, &n.odd_y, &n.parts.years, &n.parts.months,
-                     &n.parts.days, &n.parts.hours, &n.parts.minutes, &n.parts.seconds})
+                     &n.odd_place, &n.odd_x, &n.odd_y, &n.parts.y, &n.parts.m, &n.parts.d,
+                     &n.parts.h, &n.parts.mins, &n.parts.s})
     *field = input.ConsumeIntegral<int>();
   n.tenths = input.ConsumeIntegral<long long>();
   return n;

@@ -21,8 +21,7 @@ int Clamped_To_Int(long long value) {
 
 std::vector<Digit_At> Dated_Digits(const Time_Parts& parts) {
   std::vector<Digit_At> digits;
-  const int values[] = {parts.years, parts.months,  parts.days,
-                        parts.hours, parts.minutes, parts.seconds};
+  const int values[] = {parts.y, parts.m, parts.d, parts.h, parts.mins, parts.s};
   int place = 0;
   for (const int value : values) {
     Add_Pair(digits, place, value);

@@ -5,11 +5,11 @@ std::string Two_Digits(int value) { return (value < 10 ? "0" : "") + std::to_str
 namespace {
 
 std::string Date_Part(const Time_Parts& p) {
-  return Two_Digits(p.years) + "/" + Two_Digits(p.months) + "/" + Two_Digits(p.days);
+  return Two_Digits(p.y) + "/" + Two_Digits(p.m) + "/" + Two_Digits(p.d);
 }
 
 std::string Clock_Part(const Time_Parts& p) {
-  return Two_Digits(p.hours) + ":" + Two_Digits(p.minutes) + ":" + Two_Digits(p.seconds);
+  return Two_Digits(p.h) + ":" + Two_Digits(p.mins) + ":" + Two_Digits(p.s);
 }
 
 }  // namespace

@@ -2,14 +2,12 @@
 
 #include <string>
 
-/// The six time parts a countdown has left or a count-up has elapsed.
-struct Time_Parts {
-  int years = 0, months = 0, days = 0, hours = 0, minutes = 0, seconds = 0;
-};
+#include "items/time_fields.h"
 
+/// The six time parts a countdown has left or a count-up has elapsed.
 template <class Item>
 Time_Parts Time_Parts_Of(const Item& item) {
-  return {item.cy, item.cm, item.cd, item.ch, item.cMins, item.cs};
+  return Read_Time(item, Time_Left_Fields<Item>);
 }
 
 /// Plain decimal with "0" in front of anything below 10 (so -3 reads 0-3).

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/program/program_harness.h"
-#include "tests/program/screen_pixels.h"
+#include "tests/support/desktop_windows.h"
+#include "tests/support/screen_pixels.h"
 
 namespace {
 
-using namespace program_test;
+using namespace testing_support;
 
 TEST(title_window, shows_the_last_present_when_mapped_late_and_when_uncovered) {
   const Desktop desktop;

@@ -10,10 +10,10 @@
 #include "items/item_tables.h"
 #include "items/schedule.h"
 #include "items/skin_updates.h"
-#include "items/tests/fixed_clock.h"
 #include "items/time_fields.h"
 #include "platform/file_store.h"
 #include "platform/sound.h"
+#include "tests/support/fixed_clock.h"
 
 namespace {
 

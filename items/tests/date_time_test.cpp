@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "items/tests/fixed_clock.h"
 #include "items/time_fields.h"
 #include "items/time_left.h"
+#include "tests/support/fixed_clock.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "items/item_tables.h"
-#include "items/tests/recorders.h"
+#include "tests/support/recorders.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

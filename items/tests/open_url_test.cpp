@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <set>
 
-#include "items/tests/recorders.h"
+#include "tests/support/recorders.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "items/tests/fixed_clock.h"
+#include "tests/support/fixed_clock.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "items/item_tables.h"
 #include "items/loader.h"
 #include "items/stopwatch_timing.h"
-#include "items/tests/recorders.h"
 #include "platform/manual_tick_timer.h"
+#include "tests/support/recorders.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

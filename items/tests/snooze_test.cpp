@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "items/tests/fixed_clock.h"
 #include "items/time_fields.h"
+#include "items/time_left.h"
+#include "tests/support/fixed_clock.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <array>
 
 #include "items/finish_actions.h"
-#include "items/tests/recorders.h"
 #include "platform/manual_tick_timer.h"
+#include "tests/support/recorders.h"
 
 namespace {
 

@@ -1,8 +1,11 @@
 #pragma once
 
-#include <sys/types.h>
-
+#include <memory>
 #include <string>
+
+namespace testing_support {
+class Xvfb_Server;
+}
 
 namespace ledpanel_testing {
 
@@ -10,7 +13,7 @@ namespace ledpanel_testing {
 /// that draws. Stops both when it goes.
 class XvfbToolkit {
  public:
-  XvfbToolkit() = default;
+  XvfbToolkit();
   ~XvfbToolkit();
   XvfbToolkit(const XvfbToolkit&) = delete;
   XvfbToolkit& operator=(const XvfbToolkit&) = delete;
@@ -20,10 +23,7 @@ class XvfbToolkit {
   const std::string& Problem() const { return m_problem; }
 
  private:
-  bool StartServer();
-  void StopServer();
-
-  pid_t m_server = -1;
+  std::unique_ptr<testing_support::Xvfb_Server> m_server;
   bool m_toolkitStarted = false;
   std::string m_problem;
 };

@@ -10,6 +10,7 @@
 
 #include "items/record_lines.h"
 #include "tests/program/alert_presses.h"
+#include "tests/program/desktop_suite.h"
 #include "tests/program/item_file_text.h"
 #include "tests/program/program_harness.h"
 #include "tests/program/tray_menu.h"
@@ -56,31 +57,8 @@ Notification_type Notification(const std::string& name, const Item_Setup& setup)
   return notification;
 }
 
-template <class Record, size_t Lines>
-Record Parsed(const std::string& bytes, const std::array<Line_Field<Record>, Lines>& layout) {
-  Line_Stream stream(bytes);
-  Record record;
-  Read_Fields(stream, record, layout);
-  return record;
-}
-
-template <class Record>
-std::time_t Target_Time(const Record& record) {
-  std::tm parts{};
-  parts.tm_year = record.y - 1900, parts.tm_mon = record.m, parts.tm_mday = record.d;
-  parts.tm_hour = record.h, parts.tm_min = record.mins, parts.tm_sec = record.s;
-  parts.tm_isdst = -1;
-  return std::mktime(&parts);
-}
-
-class Alerts_Program : public testing::Test {
+class Alerts_Program : public Desktop_Suite {
  protected:
-  static void SetUpTestSuite() { desktop = new Desktop; }
-  static void TearDownTestSuite() {
-    delete desktop;
-    desktop = nullptr;
-  }
-
   Alerts_Program() { folder.Clear_Items(); }
 
   void Start() {
@@ -111,11 +89,9 @@ class Alerts_Program : public testing::Test {
     return window;
   }
 
-  static Desktop* desktop;
   Program_Folder_Copy folder;
   std::unique_ptr<Running_Program> tockward;
 };
-Desktop* Alerts_Program::desktop = nullptr;
 
 TEST_F(Alerts_Program, alerts_of_the_first_tick_and_later_open_centred) {
   folder.Write(
@@ -243,10 +219,10 @@ TEST_F(Alerts_Program, every_button_of_every_alert_does_its_part) {
     }
     ASSERT_EQ(Exit_Through_Tray(*desktop, *tockward), 0) << tockward->Stderr();
     if (c.notification) {
-      const auto saved = Parsed(folder.Read("countdown/0.nof"), Notification_Layout);
+      const auto saved = Read_Item_File(folder.Read("countdown/0.nof"), Notification_Layout);
       EXPECT_EQ(Target_Time(saved) - Target_Time(notification), c.target_moved_by);
     } else {
-      const auto saved = Parsed(folder.Read("countdown/0.cdw"), Countdown_Layout);
+      const auto saved = Read_Item_File(folder.Read("countdown/0.cdw"), Countdown_Layout);
       EXPECT_EQ(saved.window_l, c.saved_layer);
       EXPECT_EQ(Target_Time(saved) - Target_Time(countdown), c.target_moved_by);
     }

@@ -19,6 +19,7 @@
 #include "items/item_tables.h"
 #include "items/line_file.h"
 #include "tests/program/alert_presses.h"
+#include "tests/program/desktop_suite.h"
 #include "tests/program/item_file_text.h"
 #include "tests/program/program_harness.h"
 #include "tests/program/tray_menu.h"
@@ -35,19 +36,6 @@ using namespace program_test;
 
 constexpr const char* Sentinel_Alert = "Notification Finished : Sentinel";
 
-std::tm Local_In(long long seconds) {
-  const std::time_t at = std::time(nullptr) + static_cast<std::time_t>(seconds);
-  std::tm parts{};
-  localtime_r(&at, &parts);
-  return parts;
-}
-
-template <class Record>
-void Set_Target(Record& item, const std::tm& at) {
-  item.y = at.tm_year + 1900, item.m = at.tm_mon, item.d = at.tm_mday;
-  item.h = at.tm_hour, item.mins = at.tm_min, item.s = at.tm_sec;
-}
-
 template <class Record>
 void Set_Window(Record& item, int x, int y, int style) {
   item.window_x = x, item.window_y = y, item.window_h = 255, item.window_type = style;
@@ -59,7 +47,7 @@ Countdown_type Countdown(const std::string& name, int style, long long seconds, 
   Countdown_type item;
   item.names = name;
   Set_Window(item, x, y, style);
-  Set_Target(item, Local_In(seconds));
+  Target_In(item, seconds);
   item.remind = REMIND_OFF;
   return item;
 }
@@ -67,17 +55,14 @@ Countdown_type Countdown(const std::string& name, int style, long long seconds, 
 Notification_type Notification(const std::string& name, long long seconds) {
   Notification_type item;
   item.name = name;
-  Set_Target(item, Local_In(seconds));
+  Target_In(item, seconds);
   item.remind = REMIND_OFF;
   return item;
 }
 
 template <class Record>
 Record Framed(const std::string& name, int style, int x = 100, int y = 300) {
-  Record item;
-  item.name = name;
-  Set_Window(item, x, y, style);
-  return item;
+  return program_test::Framed<Record>(name, style, x, y);
 }
 
 void Write_Countdown(const Program_Folder_Copy& folder, const std::string& file,
@@ -387,7 +372,7 @@ std::vector<Bad_Input> Cases() {
              past.m = 12, past.d = 0, past.h = 24, past.snooze_mins = -5;
              Write_Countdown(folder, "past.cdw", past);
              Countup_type start = Framed<Countup_type>("Odd start", 1);
-             Set_Target(start, Local_In(-86400));
+             Target_In(start, -86400);
              start.m = 12, start.d = 0, start.h = 24, start.mins = -5;
              folder.Write("countdown/start.ups", Item_File(start, Countup_Layout));
              Notification_type note = Notification("Odd note", -400 * 86400);
@@ -594,22 +579,14 @@ std::vector<std::string> Lines_Of(const std::string& text) {
   return lines;
 }
 
-class Bad_Input_Program : public testing::TestWithParam<Bad_Input> {
+class Bad_Input_Program : public Desktop_Suite_Of<testing::TestWithParam<Bad_Input>> {
  protected:
-  static void SetUpTestSuite() {
-    Adopt_Orphans();  // Glyphpress starts Tockward detached
-    desktop = new Desktop;
-  }
-  static void TearDownTestSuite() {
-    delete desktop;
-    desktop = nullptr;
-  }
+  // Glyphpress starts Tockward detached.
+  static void SetUpTestSuite() { Start_Desktop({.adopt_orphans = true}); }
 
   /// Starts Tockward, through Glyphpress when asked; null when it did not start.
   void Start(bool through_glyphpress) {
-    const Run_Options options{
-        .environment = {"ALSA_CONFIG_PATH=" + (folder.Path() / "null-sound.conf").string()},
-        .stand_ins = &stand_ins};
+    const Run_Options options{.environment = {sound}, .stand_ins = &stand_ins};
     if (!through_glyphpress) {
       tockward = std::make_unique<Running_Program>(*desktop, folder.Path() / "Tockward", options);
       return;
@@ -680,18 +657,17 @@ class Bad_Input_Program : public testing::TestWithParam<Bad_Input> {
             << "a ." << tag << " item named " << name.substr(0, 40) << " is lost";
   }
 
-  static Desktop* desktop;
   Program_Folder_Copy folder;
   Stand_Ins stand_ins{"xdg-open"};
+  std::string sound;  ///< the environment entry of the null sound device
   std::unique_ptr<Running_Program> glyphpress;
   std::unique_ptr<Running_Program> tockward;
 };
-Desktop* Bad_Input_Program::desktop = nullptr;
 
 TEST_P(Bad_Input_Program, starts_ticks_shows_no_dialog_ends_with_0_and_writes_only_its_item_files) {
   const Bad_Input& row = GetParam();
   folder.Clear_Items();
-  folder.Write("null-sound.conf", "pcm.!default { type null }\n");
+  sound = Null_Sound(folder);
   folder.Write("countdown/sentinel.nof",
                Item_File(Notification("Sentinel", 2), Notification_Layout));
   row.make(folder);

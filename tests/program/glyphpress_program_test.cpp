@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "companion/tests/png_decoding.h"
+#include "tests/program/desktop_suite.h"
 #include "tests/program/program_harness.h"
 
 namespace {
@@ -15,14 +16,8 @@ constexpr char Tockward_Stand_In[] =
     "#!/bin/sh\n"
     "echo \"$# arguments, in $(pwd)\" >> \"$(dirname \"$0\")/tockward-started.log\"\n";
 
-class Glyphpress_Run : public testing::Test {
+class Glyphpress_Run : public Desktop_Suite {
  protected:
-  static void SetUpTestSuite() { desktop = new Desktop; }
-  static void TearDownTestSuite() {
-    delete desktop;
-    desktop = nullptr;
-  }
-
   void SetUp() override {
     folder.Write("Tockward", Tockward_Stand_In);
     fs::permissions(folder.Path() / "Tockward", fs::perms::owner_all);
@@ -50,10 +45,8 @@ class Glyphpress_Run : public testing::Test {
     return Wait_Until([&] { return folder.Read("tockward-started.log") == expected; }, 20s);
   }
 
-  static Desktop* desktop;
   Program_Folder_Copy folder;
 };
-Desktop* Glyphpress_Run::desktop = nullptr;
 
 TEST_F(Glyphpress_Run,
        with_a_display_it_shows_its_window_renders_every_title_then_starts_tockward) {

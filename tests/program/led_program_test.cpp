@@ -8,9 +8,10 @@
 #include <string>
 #include <tuple>
 
+#include "tests/program/desktop_suite.h"
 #include "tests/program/item_file_text.h"
 #include "tests/program/program_harness.h"
-#include "tests/program/screen_pixels.h"
+#include "tests/support/screen_pixels.h"
 
 namespace {
 
@@ -34,14 +35,8 @@ Countup_type Countup_From_Now(const std::string& name, int style, int x, int y) 
 
 bool Is_Bright(Rgb pixel) { return pixel == Bright_Green; }
 
-class LED_Program : public testing::Test {
+class LED_Program : public Desktop_Suite {
  protected:
-  static void SetUpTestSuite() { desktop = new Desktop(); }
-  static void TearDownTestSuite() {
-    delete desktop;
-    desktop = nullptr;
-  }
-
   void SetUp() override {
     folder.Clear_Items();
     for (const char* extension : {".sty", ".sty_spw"}) {
@@ -73,11 +68,9 @@ class LED_Program : public testing::Test {
         8s, 20ms);
   }
 
-  static Desktop* desktop;
   Program_Folder_Copy folder;
   std::unique_ptr<Running_Program> tockward;
 };
-Desktop* LED_Program::desktop = nullptr;
 
 TEST_F(LED_Program, a_left_scrolling_countup_shows_most_of_its_text) {
   folder.Write("countdown/style/" + std::to_string(SCROLLING_STYLE) + ".sty", LED_Style(3));

@@ -10,9 +10,10 @@
 #include <memory>
 
 #include "companion/tests/png_decoding.h"
+#include "tests/program/desktop_suite.h"
 #include "tests/program/item_file_text.h"
 #include "tests/program/program_harness.h"
-#include "tests/program/screen_pixels.h"
+#include "tests/support/screen_pixels.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -55,9 +56,10 @@ struct Run_Result {
   Window_Pixels countdown, stopwatch;
 };
 
-class Non_Ascii_Paths : public testing::Test {
+class Non_Ascii_Paths : public Desktop_Suite {
  protected:
-  Non_Ascii_Paths() { Adopt_Orphans(); }  // Glyphpress starts Tockward detached
+  // Glyphpress starts Tockward detached.
+  static void SetUpTestSuite() { Start_Desktop({.adopt_orphans = true}); }
 
   /// A copy of the built program folder under the names, with one picture countdown
   /// and one picture stopwatch; Glyphpress renders their titles and starts Tockward.
@@ -84,12 +86,9 @@ class Non_Ascii_Paths : public testing::Test {
     const fs::path leftover =
         items / "title" / "2" / (".0.png." + std::to_string(Ended_Process()) + ".tmp");
     Write_File(leftover, "half an image");
-    Write_File(folder / "null-sound.conf", "pcm.!default { type null }\n");
 
-    Running_Program glyphpress(
-        *desktop, folder / "Glyphpress",
-        {.environment = {"ALSA_CONFIG_PATH=" + (folder / "null-sound.conf").string()},
-         .stand_ins = &stand_ins});
+    Running_Program glyphpress(*desktop, folder / "Glyphpress",
+                               {.environment = {Null_Sound(folder)}, .stand_ins = &stand_ins});
     int status = -1;
     EXPECT_TRUE(glyphpress.Wait_For_Exit(60s, &status));
     EXPECT_EQ(status, 0);
@@ -146,7 +145,6 @@ class Non_Ascii_Paths : public testing::Test {
     return result;
   }
 
-  const std::unique_ptr<Desktop> desktop = std::make_unique<Desktop>();
   testing_support::Temp_Folder parent;
   Stand_Ins stand_ins{"xdg-open"};
   std::unique_ptr<Running_Program> tockward;

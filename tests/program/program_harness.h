@@ -14,57 +14,35 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/desktop.h"
+#include "tests/support/desktop_windows.h"
+#include "tests/support/temp_folder.h"
+
 namespace program_test {
 
-using namespace std::chrono_literals;
-
-/// Xvfb on a free display with openbox and trayer; every process ends with it.
-class Desktop {
- public:
-  /// compositor: also run xcompmgr, so window opacity takes effect.
-  explicit Desktop(bool compositor = false);
-  ~Desktop();
-  Desktop(const Desktop&) = delete;
-  Desktop& operator=(const Desktop&) = delete;
-
-  /// ":N"
-  const std::string& Display() const { return m_display; }
-  /// Runs a command on this display and returns its standard output ("" when it fails).
-  std::string Run(const std::vector<std::string>& argv) const;
-  /// Kills the X server, as when the session's X server goes away.
-  void Kill_X_Server() const;
-
- private:
-  std::string m_display;
-  std::vector<pid_t> m_processes;
-};
+// The desktop and its windows, as the unit tests that draw see them too.
+using namespace testing_support;
 
 /// Stand-in programs in a folder put first on PATH: each appends its arguments to
 /// <folder>/<name>.log, one per line, then a line "--", and exits 0.
 class Stand_Ins {
  public:
   explicit Stand_Ins(std::initializer_list<std::string> names);
-  ~Stand_Ins();
-  Stand_Ins(const Stand_Ins&) = delete;
-  Stand_Ins& operator=(const Stand_Ins&) = delete;
 
-  const std::filesystem::path& Folder() const { return m_folder; }
+  const std::filesystem::path& Folder() const { return m_folder.Path(); }
   /// One entry per call, each the list of its arguments.
   std::vector<std::vector<std::string>> Calls(const std::string& name) const;
 
  private:
-  std::filesystem::path m_folder;
+  Temp_Folder m_folder{"tockward-stand-ins"};
 };
 
 /// A copy of the built program folder in a temporary folder.
 class Program_Folder_Copy {
  public:
   Program_Folder_Copy();
-  ~Program_Folder_Copy();
-  Program_Folder_Copy(const Program_Folder_Copy&) = delete;
-  Program_Folder_Copy& operator=(const Program_Folder_Copy&) = delete;
 
-  const std::filesystem::path& Path() const { return m_path; }
+  const std::filesystem::path& Path() const { return m_folder.Path(); }
   /// Removes every item file of countdown/ (the style and title folders stay).
   void Clear_Items() const;
   void Write(const std::string& relative, const std::string& bytes) const;
@@ -72,11 +50,12 @@ class Program_Folder_Copy {
   bool Exists(const std::string& relative) const;
 
  private:
-  std::filesystem::path m_path;
+  Temp_Folder m_folder{"tockward-program"};
 };
 
 /// Writes a null sound-device configuration into the folder and gives the environment
 /// entry that points the program's sound at it, so that no test plays sound.
+std::string Null_Sound(const std::filesystem::path& folder);
 std::string Null_Sound(const Program_Folder_Copy& folder);
 
 struct Run_Options {
@@ -120,37 +99,9 @@ class Running_Program {
 
   pid_t m_pid = -1;
   int m_status = -1;
-  std::filesystem::path m_output;  ///< empty for an adopted program
+  std::unique_ptr<Temp_Folder> m_output;  ///< none for an adopted program
 };
 
-/// Polls until the condition holds; false when the timeout passed first.
-bool Wait_Until(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 30s,
-                std::chrono::milliseconds poll = 50ms);
-
-/// Ids of the mapped windows whose title matches the regular expression exactly.
-std::vector<std::string> Find_Windows(const Desktop& desktop, const std::string& title_regex);
-/// Waits for at least one such window; its ids, or none after the timeout.
-std::vector<std::string> Wait_For_Windows(const Desktop& desktop, const std::string& title_regex,
-                                          std::chrono::milliseconds timeout = 30s);
-
-/// Waits until exactly one such window is shown (a frame pair may show both of its
-/// frames for a moment while it is built); its id, or "" after the timeout.
-std::string Wait_For_Window(const Desktop& desktop, const std::string& title_regex,
-                            std::chrono::milliseconds timeout = 30s);
-
-struct Geometry {
-  int x = 0, y = 0, width = 0, height = 0;
-};
-/// The window's outer position and inner size, as xdotool reports them.
-Geometry Window_Geometry(const Desktop& desktop, const std::string& window);
-/// The window's place and size with the window manager's frame around it, as the X
-/// server has them now.
-Geometry Outer_Geometry(const Desktop& desktop, const std::string& window);
-/// xprop's value text of one property of a window ("" when it has none).
-std::string Window_Property(const Desktop& desktop, const std::string& window,
-                            const std::string& property);
-/// Clicks at a point relative to the window's top-left corner.
-void Click(const Desktop& desktop, const std::string& window, int x, int y, int button = 1);
 /// The windows of the icons embedded in the tray host, as decimal ids.
 std::vector<std::string> Tray_Icon_Windows(const Desktop& desktop);
 int Tray_Icon_Count(const Desktop& desktop);

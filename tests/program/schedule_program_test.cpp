@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/program/alert_presses.h"
+#include "tests/program/desktop_suite.h"
 #include "tests/program/program_harness.h"
 
 namespace {
@@ -38,25 +39,17 @@ std::string Lines(const std::vector<std::string>& lines) {
   return text;
 }
 
+// Year, month (0 to 11), day, hour, minute and second, a line each.
+void Add_Date_Lines(std::vector<std::string>& lines, const std::tm& t) {
+  for (const int part : {t.tm_year + 1900, t.tm_mon, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec})
+    lines.push_back(std::to_string(part));
+}
+
 // Style number 9999 has no style file, so no frame is built: only the alerts show.
 std::string Countdown_Text(const Countdown_File& c) {
-  const std::tm& t = c.target;
-  std::vector<std::string> lines = {c.name,
-                                    "100",
-                                    "100",
-                                    "255",
-                                    std::to_string(c.layer),
-                                    "9999",
-                                    std::to_string(t.tm_year + 1900),
-                                    std::to_string(t.tm_mon),
-                                    std::to_string(t.tm_mday),
-                                    std::to_string(t.tm_hour),
-                                    std::to_string(t.tm_min),
-                                    std::to_string(t.tm_sec),
-                                    c.comment,
-                                    "",
-                                    "0",
-                                    "0"};
+  std::vector<std::string> lines = {c.name, "100", "100", "255", std::to_string(c.layer), "9999"};
+  Add_Date_Lines(lines, c.target);
+  lines.insert(lines.end(), {c.comment, "", "0", "0"});
   for (int i = 0; i < 6; ++i) lines.push_back("0");  // repeat
   for (int i = 0; i < 6; ++i) lines.push_back(i == 2 ? std::to_string(c.remind_days) : "0");
   for (int i = 0; i < 6; ++i) lines.push_back(i == 5 ? std::to_string(c.snooze_seconds) : "0");
@@ -66,17 +59,9 @@ std::string Countdown_Text(const Countdown_File& c) {
 }
 
 std::string Notification_Text(const std::string& name, const std::tm& t) {
-  std::vector<std::string> lines = {name,
-                                    std::to_string(t.tm_year + 1900),
-                                    std::to_string(t.tm_mon),
-                                    std::to_string(t.tm_mday),
-                                    std::to_string(t.tm_hour),
-                                    std::to_string(t.tm_min),
-                                    std::to_string(t.tm_sec),
-                                    "",
-                                    "",
-                                    "0",
-                                    "0"};
+  std::vector<std::string> lines = {name};
+  Add_Date_Lines(lines, t);
+  lines.insert(lines.end(), {"", "", "0", "0"});
   for (int i = 0; i < 28; ++i) lines.push_back("0");
   return Lines(lines);
 }
@@ -87,14 +72,8 @@ std::string Line_Of(const std::string& text, int number) {
   return text.substr(at, text.find('\r', at) - at);
 }
 
-class Schedule_Program : public testing::Test {
+class Schedule_Program : public Desktop_Suite {
  protected:
-  static void SetUpTestSuite() { desktop = new Desktop; }
-  static void TearDownTestSuite() {
-    delete desktop;
-    desktop = nullptr;
-  }
-
   Schedule_Program() {
     folder.Clear_Items();
     // Every beep goes to ALSA's file plugin: recorded, never played on a sound card.
@@ -109,11 +88,9 @@ class Schedule_Program : public testing::Test {
                             "FAKETIME_DONT_FAKE_MONOTONIC=1"}};
   }
 
-  static Desktop* desktop;
   Program_Folder_Copy folder;
   const std::time_t now = std::time(nullptr);
 };
-Desktop* Schedule_Program::desktop = nullptr;
 
 TEST_F(Schedule_Program, past_near_and_hidden_items_alert_as_they_should) {
   folder.Write("countdown/0.cdw", Countdown_Text({.name = "Past", .target = Local_In(now, -3600)}));

@@ -25,21 +25,6 @@ constexpr int PLAIN_STYLE = 1, PICTURE_STYLE = 3;
 constexpr int NO_FRAME_STYLE = 9999;  // no style file: only its alerts show
 constexpr int SINGLE_FINISH_X = 112;  // "Finish" of an alert without "Snooze"
 
-std::time_t Target_Of(const Countdown_type& countdown) {
-  std::tm parts{};
-  parts.tm_year = countdown.y - 1900, parts.tm_mon = countdown.m, parts.tm_mday = countdown.d;
-  parts.tm_hour = countdown.h, parts.tm_min = countdown.mins, parts.tm_sec = countdown.s;
-  parts.tm_isdst = -1;
-  return std::mktime(&parts);
-}
-
-void Set_Target(Countdown_type& countdown, std::time_t at) {
-  std::tm parts{};
-  localtime_r(&at, &parts);
-  countdown.y = parts.tm_year + 1900, countdown.m = parts.tm_mon, countdown.d = parts.tm_mday;
-  countdown.h = parts.tm_hour, countdown.mins = parts.tm_min, countdown.s = parts.tm_sec;
-}
-
 struct Session_End {
   const char* name;
   int signal;  ///< 0: the X server is killed instead
@@ -78,7 +63,7 @@ TEST_P(Session_End_Program, saves_the_acknowledged_repeat_and_the_moved_frame_th
   Countdown_type daily;
   daily.names = "Daily";
   daily.window_h = 255, daily.window_type = NO_FRAME_STYLE;
-  Set_Target(daily, std::time(nullptr) - 10);
+  Target_At(daily, std::time(nullptr) - 10);
   daily.repeat_d = 1;
   folder.Write("countdown/0.cdw", Item_File(daily, Countdown_Layout));
   folder.Write(
@@ -114,7 +99,7 @@ TEST_P(Session_End_Program, saves_the_acknowledged_repeat_and_the_moved_frame_th
 
   Countdown_type next_day = daily;
   ++next_day.d;
-  EXPECT_EQ(Target_Of(Saved("Daily")), Target_Of(next_day));
+  EXPECT_EQ(Target_Time(Saved("Daily")), Target_Time(next_day));
   const Countdown_type moved = Saved("Brass");
   EXPECT_EQ(moved.window_x, 420);
   EXPECT_EQ(moved.window_y, 260);
@@ -131,13 +116,10 @@ INSTANTIATE_TEST_SUITE_P(Endings, Session_End_Program,
 class Silent_Wayland_Socket {
  public:
   Silent_Wayland_Socket() {
-    char pattern[] = "/tmp/tockward-wayland-XXXXXX";
-    if (!mkdtemp(pattern)) return;
-    m_folder = pattern;
     m_fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    const std::string path = (m_folder / "wayland-silent").string();
+    const std::string path = (m_folder.Path() / "wayland-silent").string();
     std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
     if (bind(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
         listen(m_fd, 16) != 0) {
@@ -147,18 +129,17 @@ class Silent_Wayland_Socket {
   }
   ~Silent_Wayland_Socket() {
     if (m_fd >= 0) close(m_fd);
-    if (!m_folder.empty()) fs::remove_all(m_folder);
   }
   Silent_Wayland_Socket(const Silent_Wayland_Socket&) = delete;
   Silent_Wayland_Socket& operator=(const Silent_Wayland_Socket&) = delete;
 
   bool Listening() const { return m_fd >= 0; }
   std::vector<std::string> Environment() const {
-    return {"XDG_RUNTIME_DIR=" + m_folder.string(), "WAYLAND_DISPLAY=wayland-silent"};
+    return {"XDG_RUNTIME_DIR=" + m_folder.Path().string(), "WAYLAND_DISPLAY=wayland-silent"};
   }
 
  private:
-  fs::path m_folder;
+  Temp_Folder m_folder{"tockward-wayland"};
   int m_fd = -1;
 };
 

@@ -8,10 +8,11 @@
 #include <memory>
 #include <thread>
 
+#include "tests/program/desktop_suite.h"
 #include "tests/program/item_file_text.h"
 #include "tests/program/program_harness.h"
-#include "tests/program/screen_pixels.h"
 #include "tests/program/tray_menu.h"
+#include "tests/support/screen_pixels.h"
 
 namespace {
 
@@ -26,36 +27,20 @@ struct Outer {
 };
 Outer Outer_Of(const Desktop& desktop, const std::string& window) {
   const Geometry inner = Window_Geometry(desktop, window);
-  int left = 0, right = 0, top = 0;
-  std::sscanf(Window_Property(desktop, window, "_NET_FRAME_EXTENTS").c_str(), "%d, %d, %d", &left,
-              &right, &top);
-  const std::string info = desktop.Run({"xwininfo", "-id", window});
-  const auto number_after = [&](const std::string& label) {
-    const auto at = info.find(label);
-    return at == std::string::npos ? -99999 : std::stoi(info.substr(at + label.size()));
-  };
-  return {number_after("Absolute upper-left X:") - left,
-          number_after("Absolute upper-left Y:") - top, inner.width + left + right};
+  int left = 0, right = 0;
+  std::sscanf(Window_Property(desktop, window, "_NET_FRAME_EXTENTS").c_str(), "%d, %d", &left,
+              &right);
+  const auto [x, y] = Outer_Position(desktop, window);
+  return {x, y, inner.width + left + right};
 }
 
-class Skins_Program : public testing::Test {
+class Skins_Program : public Desktop_Suite {
  protected:
-  static void SetUpTestSuite() { desktop = new Desktop(); }
-  static void TearDownTestSuite() {
-    delete desktop;
-    desktop = nullptr;
-  }
-
-  void SetUp() override {
-    folder.Clear_Items();
-    folder.Write("null-sound.conf", "pcm.!default { type null }\n");
-  }
+  void SetUp() override { folder.Clear_Items(); }
 
   void Start() {
-    tockward = std::make_unique<Running_Program>(
-        *desktop, folder.Path() / "Tockward",
-        Run_Options{
-            .environment = {"ALSA_CONFIG_PATH=" + (folder.Path() / "null-sound.conf").string()}});
+    tockward = std::make_unique<Running_Program>(*desktop, folder.Path() / "Tockward",
+                                                 Run_Options{.environment = {Null_Sound(folder)}});
   }
 
   std::string Frame_Of(const std::string& title) { return Wait_For_Window(*desktop, title); }
@@ -68,11 +53,9 @@ class Skins_Program : public testing::Test {
                       .string()});
   }
 
-  static Desktop* desktop;
   Program_Folder_Copy folder;
   std::unique_ptr<Running_Program> tockward;
 };
-Desktop* Skins_Program::desktop = nullptr;
 
 TEST_F(Skins_Program, an_led_countdown_shows_bright_and_dark_leds_of_its_colour) {
   // The program folder's LED style: point size 3, colour 2 (green), inactive LEDs shown.

@@ -4,6 +4,7 @@
 #include <climits>
 #include <filesystem>
 
+#include "tests/program/desktop_suite.h"
 #include "tests/program/program_harness.h"
 
 namespace {
@@ -11,17 +12,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace program_test;
 
-class Startup : public testing::Test {
+class Startup : public Desktop_Suite {
  protected:
-  static void SetUpTestSuite() { desktop = new Desktop; }
-  static void TearDownTestSuite() {
-    delete desktop;
-    desktop = nullptr;
-  }
-  static Desktop* desktop;
   Program_Folder_Copy folder;
 };
-Desktop* Startup::desktop = nullptr;
 
 std::string Working_Directory_Of(pid_t pid) {
   char target[PATH_MAX] = {};

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/program/desktop_suite.h"
 #include "tests/program/file_renames.h"
 #include "tests/program/item_file_text.h"
 #include "tests/program/program_harness.h"
@@ -18,6 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace program_test;
+
+constexpr int PLAIN_STYLE = 1;
 
 std::vector<std::string> Lines_Of(const std::string& text) {
   std::vector<std::string> lines;
@@ -47,25 +50,6 @@ Stored_Window Stored(const std::string& text) {
           std::stoi(lines[4])};
 }
 
-// Where the window manager put a frame's outer top-left corner.
-std::pair<int, int> Outer_Position(const Desktop& desktop, const std::string& window) {
-  const std::string info = desktop.Run({"xwininfo", "-id", window});
-  const auto number_after = [&](const std::string& label) {
-    const auto at = info.find(label);
-    return at == std::string::npos ? -99999 : std::stoi(info.substr(at + label.size()));
-  };
-  int left = 0, top = 0;
-  std::sscanf(Window_Property(desktop, window, "_NET_FRAME_EXTENTS").c_str(), "%d, %*d, %d", &left,
-              &top);
-  return {number_after("Absolute upper-left X:") - left,
-          number_after("Absolute upper-left Y:") - top};
-}
-
-bool Above(const Desktop& desktop, const std::string& window) {
-  return Window_Property(desktop, window, "_NET_WM_STATE").find("_NET_WM_STATE_ABOVE") !=
-         std::string::npos;
-}
-
 // The entries of each item submenu without separators.
 enum Item_Entry { CENTER = 0, HIDE = 1, SHOW = 2, ON_TOP = 3, TRANSPARENCY = 4 };
 
@@ -76,54 +60,21 @@ int Position_In(Tray_Entry submenu, Item_Entry entry) {
   return entry;
 }
 
-class Tray_Program : public testing::Test {
+class Tray_Program : public Desktop_Suite {
  protected:
-  static void SetUpTestSuite() { desktop = new Desktop(true); }
-  static void TearDownTestSuite() {
-    delete desktop;
-    desktop = nullptr;
-  }
+  static void SetUpTestSuite() { Start_Desktop({.compositor = true}); }
 
-  void SetUp() override {
-    folder.Clear_Items();
-    folder.Write("null-sound.conf", "pcm.!default { type null }\n");
-  }
+  void SetUp() override { folder.Clear_Items(); }
 
   void TearDown() override {
     if (!tockward) return;
     EXPECT_EQ(tockward->Stderr().find("assert"), std::string::npos) << tockward->Stderr();
   }
 
-  /// A plain countdown three hours ahead, so that no alert opens meanwhile.
-  static Countdown_type Countdown(const std::string& name, int x, int y, int layer = 0) {
-    const std::time_t later = std::time(nullptr) + 3 * 3600;
-    std::tm parts{};
-    localtime_r(&later, &parts);
-    Countdown_type item;
-    item.names = name;
-    item.window_x = x, item.window_y = y, item.window_h = 255, item.window_l = layer,
-    item.window_type = 1;
-    item.y = parts.tm_year + 1900, item.m = parts.tm_mon, item.d = parts.tm_mday,
-    item.h = parts.tm_hour;
-    item.mins = parts.tm_min, item.s = parts.tm_sec;
-    return item;
-  }
-
-  template <class Record>
-  static Record Plain(const std::string& name, int x, int y, int layer = 0) {
-    Record item;
-    item.name = name;
-    item.window_x = x, item.window_y = y, item.window_h = 255, item.window_l = layer,
-    item.window_type = 1;
-    return item;
-  }
-
   void Start() {
     tockward = std::make_unique<Running_Program>(
         *desktop, folder.Path() / "Tockward",
-        Run_Options{
-            .environment = {"ALSA_CONFIG_PATH=" + (folder.Path() / "null-sound.conf").string()},
-            .stand_ins = &stand_ins});
+        Run_Options{.environment = {Null_Sound(folder)}, .stand_ins = &stand_ins});
   }
 
   /// Lists open amid the screen, one over the other: the one clicked comes to the front first.
@@ -206,15 +157,15 @@ class Tray_Program : public testing::Test {
     return {};
   }
 
-  static Desktop* desktop;
   Program_Folder_Copy folder;
   Stand_Ins stand_ins{"xdg-open"};
   std::unique_ptr<Running_Program> tockward;
 };
-Desktop* Tray_Program::desktop = nullptr;
 
 TEST_F(Tray_Program, every_item_entry_of_the_menu_opens_its_own_list) {
-  folder.Write("countdown/0.cdw", Item_File(Countdown("Alpha", 100, 100), Countdown_Layout));
+  folder.Write(
+      "countdown/0.cdw",
+      Item_File(Countdown_In_Three_Hours("Alpha", PLAIN_STYLE, 100, 100), Countdown_Layout));
   Start();
   struct Case {
     Tray_Entry submenu;
@@ -261,17 +212,19 @@ TEST_F(Tray_Program, every_item_entry_of_the_menu_opens_its_own_list) {
 
 // Files named otherwise, and the sticky notes, stay as they were.
 TEST_F(Tray_Program, exit_saves_every_kind_in_order_and_ends_with_status_0) {
-  folder.Write("countdown/Birthday.cdw",
-               Item_File(Countdown("Birthday", 100, 100), Countdown_Layout));
+  folder.Write(
+      "countdown/Birthday.cdw",
+      Item_File(Countdown_In_Three_Hours("Birthday", PLAIN_STYLE, 100, 100), Countdown_Layout));
   Notification_type notification;
   notification.name = "Call";
   folder.Write("countdown/0.nof", Item_File(notification, Notification_Layout));
   folder.Write("countdown/0.ups",
-               Item_File(Plain<Countup_type>("Since", 100, 300), Countup_Layout));
+               Item_File(Framed<Countup_type>("Since", PLAIN_STYLE, 100, 300), Countup_Layout));
   folder.Write("countdown/0.spw",
-               Item_File(Plain<Stopwatch_type>("Lap", 500, 100), Stopwatch_Layout));
-  folder.Write("countdown/0.sdw",
-               Item_File(Plain<Stopwatch_down_type>("Eggs", 500, 300), Stopwatch_down_Layout));
+               Item_File(Framed<Stopwatch_type>("Lap", PLAIN_STYLE, 500, 100), Stopwatch_Layout));
+  folder.Write(
+      "countdown/0.sdw",
+      Item_File(Framed<Stopwatch_down_type>("Eggs", PLAIN_STYLE, 500, 300), Stopwatch_down_Layout));
   const std::string sticky = "Note\r\n1\r\n2\r\n255\r\n0\r\n1\r\nRemember the milk\r\n";
   folder.Write("countdown/0.sti", sticky);
   const auto written_before = fs::last_write_time(folder.Path() / "countdown" / "0.sti");
@@ -300,7 +253,9 @@ TEST_F(Tray_Program, exit_saves_every_kind_in_order_and_ends_with_status_0) {
 
 TEST_F(Tray_Program,
        launch_editor_starts_the_editor_beside_the_program_and_saves_without_waiting_for_it) {
-  folder.Write("countdown/0.cdw", Item_File(Countdown("Alpha", 100, 100), Countdown_Layout));
+  folder.Write(
+      "countdown/0.cdw",
+      Item_File(Countdown_In_Three_Hours("Alpha", PLAIN_STYLE, 100, 100), Countdown_Layout));
   // The stand-in notes where it runs and with which arguments, then outlives the program.
   folder.Write("Tockward Editor",
                "#!/bin/sh\n"
@@ -326,7 +281,7 @@ TEST_F(Tray_Program,
 
 TEST_F(Tray_Program, launch_editor_without_an_editor_still_saves_and_ends) {
   folder.Write("countdown/0.ups",
-               Item_File(Plain<Countup_type>("Since", 140, 160), Countup_Layout));
+               Item_File(Framed<Countup_type>("Since", PLAIN_STYLE, 140, 160), Countup_Layout));
   const auto written_before = fs::last_write_time(folder.Path() / "countdown" / "0.ups");
   Start();
   ASSERT_FALSE(Frame_Of("Since").empty()) << tockward->Stderr();
@@ -343,14 +298,19 @@ TEST_F(Tray_Program, launch_editor_without_an_editor_still_saves_and_ends) {
 }
 
 TEST_F(Tray_Program, a_start_and_an_exit_leave_every_stored_window_as_it_was) {
-  folder.Write("countdown/0.cdw", Item_File(Countdown("Plain", 120, 140), Countdown_Layout));
-  folder.Write("countdown/1.cdw", Item_File(Countdown("Raised", 560, 140, 1), Countdown_Layout));
+  folder.Write(
+      "countdown/0.cdw",
+      Item_File(Countdown_In_Three_Hours("Plain", PLAIN_STYLE, 120, 140), Countdown_Layout));
+  folder.Write(
+      "countdown/1.cdw",
+      Item_File(Countdown_In_Three_Hours("Raised", PLAIN_STYLE, 560, 140, 1), Countdown_Layout));
   folder.Write("countdown/0.ups",
-               Item_File(Plain<Countup_type>("Hidden", 300, 300, 2), Countup_Layout));
+               Item_File(Framed<Countup_type>("Hidden", PLAIN_STYLE, 300, 300, 2), Countup_Layout));
   folder.Write("countdown/0.spw",
-               Item_File(Plain<Stopwatch_type>("Lap", 120, 420), Stopwatch_Layout));
-  folder.Write("countdown/0.sdw",
-               Item_File(Plain<Stopwatch_down_type>("Eggs", 560, 420), Stopwatch_down_Layout));
+               Item_File(Framed<Stopwatch_type>("Lap", PLAIN_STYLE, 120, 420), Stopwatch_Layout));
+  folder.Write(
+      "countdown/0.sdw",
+      Item_File(Framed<Stopwatch_down_type>("Eggs", PLAIN_STYLE, 560, 420), Stopwatch_down_Layout));
   Start();
   for (const char* title : {"Plain", "Raised"}) ASSERT_FALSE(Frame_Of(title).empty()) << title;
   // Whether or not the stopwatch frames are up yet, their stored places must not change.
@@ -371,11 +331,16 @@ TEST_F(Tray_Program, a_start_and_an_exit_leave_every_stored_window_as_it_was) {
 
 TEST_F(Tray_Program, what_the_frames_changed_is_what_exit_stores) {
   folder.Write("countdown/0.cdw",
-               Item_File(Countdown("Hidden by its frame", 120, 140), Countdown_Layout));
-  folder.Write("countdown/1.cdw", Item_File(Countdown("Raised", 560, 140), Countdown_Layout));
+               Item_File(Countdown_In_Three_Hours("Hidden by its frame", PLAIN_STYLE, 120, 140),
+                         Countdown_Layout));
+  folder.Write(
+      "countdown/1.cdw",
+      Item_File(Countdown_In_Three_Hours("Raised", PLAIN_STYLE, 560, 140), Countdown_Layout));
   folder.Write("countdown/0.ups",
-               Item_File(Plain<Countup_type>("Faded", 120, 420), Countup_Layout));
-  folder.Write("countdown/2.cdw", Item_File(Countdown("Dragged", 900, 140), Countdown_Layout));
+               Item_File(Framed<Countup_type>("Faded", PLAIN_STYLE, 120, 420), Countup_Layout));
+  folder.Write(
+      "countdown/2.cdw",
+      Item_File(Countdown_In_Three_Hours("Dragged", PLAIN_STYLE, 900, 140), Countdown_Layout));
   Start();
   const std::string dragged = Frame_Of("Dragged");
   const std::string hidden = Frame_Of("Hidden by its frame");
@@ -414,10 +379,12 @@ class Tray_Lists : public Tray_Program {
     Tray_Program::SetUp();
     const int places[][2] = {{80, 100}, {400, 100}, {720, 100}};
     for (int i = 0; i < 3; ++i)
-      folder.Write("countdown/" + std::to_string(i) + ".cdw",
-                   Item_File(Countdown(names[i], places[i][0], places[i][1]), Countdown_Layout));
+      folder.Write(
+          "countdown/" + std::to_string(i) + ".cdw",
+          Item_File(Countdown_In_Three_Hours(names[i], PLAIN_STYLE, places[i][0], places[i][1]),
+                    Countdown_Layout));
     folder.Write("countdown/0.ups",
-                 Item_File(Plain<Countup_type>("Since", 120, 420), Countup_Layout));
+                 Item_File(Framed<Countup_type>("Since", PLAIN_STYLE, 120, 420), Countup_Layout));
     Start();
     for (const char* name : names)
       ASSERT_FALSE(Frame_Of(name).empty()) << name << tockward->Stderr();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <thread>
 
+#include "tests/program/desktop_suite.h"
 #include "tests/program/item_file_text.h"
 #include "tests/program/program_harness.h"
 #include "tests/program/tray_menu.h"
@@ -13,75 +14,35 @@ namespace {
 
 using namespace program_test;
 
-template <class Record>
-void Place(Record& record, const std::string& name, int x, int y, int layer) {
-  record.name = name;
-  record.window_x = x, record.window_y = y, record.window_l = layer, record.window_h = 255;
-  record.window_type = 1;  // the plain style of the program folder
-}
-
-// Where the window manager put a frame's outer top-left corner.
-std::pair<int, int> Outer_Position(const Desktop& desktop, const std::string& window) {
-  const std::string info = desktop.Run({"xwininfo", "-id", window});
-  const auto number_after = [&](const std::string& label) {
-    const auto at = info.find(label);
-    return at == std::string::npos ? -99999 : std::stoi(info.substr(at + label.size()));
-  };
-  int left = 0, top = 0;
-  std::sscanf(Window_Property(desktop, window, "_NET_FRAME_EXTENTS").c_str(), "%d, %*d, %d", &left,
-              &top);
-  return {number_after("Absolute upper-left X:") - left,
-          number_after("Absolute upper-left Y:") - top};
-}
-
-bool Above(const Desktop& desktop, const std::string& window) {
-  return Window_Property(desktop, window, "_NET_WM_STATE").find("_NET_WM_STATE_ABOVE") !=
-         std::string::npos;
-}
+constexpr int PLAIN_STYLE = 1;  // the plain style of the program folder
 
 std::string Pixels(const Desktop& desktop, const std::string& window) {
   return desktop.Run({"import", "-window", window, "rgb:-"});
 }
 
-class Windows_Program : public testing::Test {
+class Windows_Program : public Desktop_Suite {
  protected:
-  static void SetUpTestSuite() { desktop = new Desktop(true); }
-  static void TearDownTestSuite() {
-    delete desktop;
-    desktop = nullptr;
-  }
+  static void SetUpTestSuite() { Start_Desktop({.compositor = true}); }
 
   void SetUp() override {
     folder.Clear_Items();
-    const std::time_t later = std::time(nullptr) + 3 * 3600;
-    std::tm parts{};
-    localtime_r(&later, &parts);
-    Countdown_type plain;
-    plain.names = "Plain countdown";
-    plain.window_x = 120, plain.window_y = 140, plain.window_h = 255, plain.window_type = 1;
-    plain.y = parts.tm_year + 1900, plain.m = parts.tm_mon, plain.d = parts.tm_mday,
-    plain.h = parts.tm_hour;
-    plain.mins = parts.tm_min, plain.s = parts.tm_sec;
+    const Countdown_type plain = Countdown_In_Three_Hours("Plain countdown", PLAIN_STYLE, 120, 140);
     Countdown_type on_top = plain;
     on_top.names = "On top countdown";
     on_top.window_x = 560, on_top.window_l = 1;
     folder.Write("countdown/0.cdw", Item_File(plain, Countdown_Layout));
     folder.Write("countdown/1.cdw", Item_File(on_top, Countdown_Layout));
-    Countup_type hidden;
-    Place(hidden, "Hidden countup", 300, 300, 2);
-    folder.Write("countdown/0.ups", Item_File(hidden, Countup_Layout));
-    Stopwatch_type stopwatch;
-    Place(stopwatch, "Plain stopwatch", 120, 420, 0);
-    folder.Write("countdown/0.spw", Item_File(stopwatch, Stopwatch_Layout));
-    Stopwatch_down_type timer;
-    Place(timer, "Plain timer", 560, 420, 0);
+    folder.Write("countdown/0.ups",
+                 Item_File(Framed<Countup_type>("Hidden countup", PLAIN_STYLE, 300, 300, 2),
+                           Countup_Layout));
+    folder.Write("countdown/0.spw",
+                 Item_File(Framed<Stopwatch_type>("Plain stopwatch", PLAIN_STYLE, 120, 420),
+                           Stopwatch_Layout));
+    auto timer = Framed<Stopwatch_down_type>("Plain timer", PLAIN_STYLE, 560, 420);
     timer.miliseconds_start = 36000;
     folder.Write("countdown/0.sdw", Item_File(timer, Stopwatch_down_Layout));
-    folder.Write("null-sound.conf", "pcm.!default { type null }\n");
-    tockward = std::make_unique<Running_Program>(
-        *desktop, folder.Path() / "Tockward",
-        Run_Options{
-            .environment = {"ALSA_CONFIG_PATH=" + (folder.Path() / "null-sound.conf").string()}});
+    tockward = std::make_unique<Running_Program>(*desktop, folder.Path() / "Tockward",
+                                                 Run_Options{.environment = {Null_Sound(folder)}});
   }
 
   std::string Frame_Of(const std::string& title) { return Wait_For_Window(*desktop, title); }
@@ -95,11 +56,9 @@ class Windows_Program : public testing::Test {
     desktop->Run({"xdotool", "key", "Return"});
   }
 
-  static Desktop* desktop;
   Program_Folder_Copy folder;
   std::unique_ptr<Running_Program> tockward;
 };
-Desktop* Windows_Program::desktop = nullptr;
 
 TEST_F(Windows_Program, plain_items_open_at_their_places_in_their_layers_and_tick) {
   const std::string plain = Frame_Of("Plain countdown");

@@ -7,8 +7,8 @@
 
 namespace testing_support {
 
-Temp_Folder::Temp_Folder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tockward-test-XXXXXX").string();
+Temp_Folder::Temp_Folder(const std::string& stem) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (stem + "-XXXXXX")).string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
   m_path = pattern;
 }

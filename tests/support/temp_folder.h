@@ -8,7 +8,8 @@ namespace testing_support {
 /// A fresh folder under the system's temporary folder, removed with everything in it.
 class Temp_Folder {
  public:
-  Temp_Folder();
+  /// stem: the start of the folder's name.
+  explicit Temp_Folder(const std::string& stem = "tockward-test");
   ~Temp_Folder();
   Temp_Folder(const Temp_Folder&) = delete;
   Temp_Folder& operator=(const Temp_Folder&) = delete;

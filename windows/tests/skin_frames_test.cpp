@@ -14,8 +14,8 @@
 #include "items/record_lines.h"
 #include "items/savers.h"
 #include "items/stopwatch_timing.h"
-#include "items/tests/recorders.h"
 #include "ledpanel/dot_matrix_panel.h"
+#include "tests/support/recorders.h"
 #include "tests/support/temp_folder.h"
 #include "windows/basic_led_frame.h"
 #include "windows/basic_stopwatch_led_frame.h"
@@ -80,11 +80,6 @@ std::string Picture_Style(const std::string& folder) {
     text += std::to_string(Place(place).x) + "\r\n" + std::to_string(Place(place).y) + "\r\n";
   return text;
 }
-
-class Fake_Tick_Timer : public platform::TickTimer {
- public:
-  int Count() const override { return 7; }
-};
 
 class Skins : public testing::Test {
  protected:
@@ -480,7 +475,7 @@ TEST_F(Skins, stopwatch_pictures_read_the_running_count_and_timers_their_digits)
   Stopwatch_type& stopwatch = Stopwatch("Running", PICTURE_STYLE);
   stopwatch.miliseconds_total =
       36000 + 2 * 600 + 3 * 10 + 4 - 7;  // 1 h 2 min 3.4 s with the 7 ticks
-  stopwatch.times = std::make_unique<Fake_Tick_Timer>();
+  stopwatch.times = std::make_unique<recorders::Ticks>(7);
   ShapedStopwatch& frame = *stopwatch.the_window->Picture->set1;
   std::vector<wxPoint> places = All_Places();
   places.resize(7);
@@ -678,7 +673,7 @@ TEST_F(Skins, stored_transparency_reaches_every_skin_and_both_frames_at_creation
     for (const char* shown : {"normal frame", "twin"}) {
       std::string window;
       ASSERT_TRUE(Pump_Until([&] {
-        const auto found = program_test::Find_Windows(windows_test::Test_Desktop(), c.title);
+        const auto found = testing_support::Find_Windows(windows_test::Test_Desktop(), c.title);
         window = found.size() == 1 ? found.front() : std::string();
         return !window.empty() && Opacity(window) == 100;
       })) << c.title
@@ -720,7 +715,7 @@ TEST_F(Skins, stopwatch_and_timer_frames_are_saved_where_the_window_manager_put_
           if (twin) frame.Move(150, 160);  // away from the centre the twin came up in
           std::string window;
           ASSERT_TRUE(Pump_Until([&] {
-            const auto found = program_test::Find_Windows(desktop, title);
+            const auto found = testing_support::Find_Windows(desktop, title);
             window = found.size() == 1 ? found.front() : std::string();
             return !window.empty() && frame.Is_Placed() &&
                    Outer_Position(window) == wxPoint(150, 160);

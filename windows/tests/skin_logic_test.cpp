@@ -28,8 +28,7 @@ TEST(dated_digits, draw_signed_tens_and_units_only_when_they_are_digits) {
       {-15, {}},        // tens -1, units -5
   };
   for (const Case& c : cases) {
-    const Digits drawn = Dated_Digits(
-        {.years = c.years, .months = 1, .days = 2, .hours = 3, .minutes = 4, .seconds = 59});
+    const Digits drawn = Dated_Digits({.y = c.years, .m = 1, .d = 2, .h = 3, .mins = 4, .s = 59});
     Digits expected = c.at_places_0_and_1;
     const Digits rest{{2, 0}, {3, 1}, {4, 0}, {5, 2},  {6, 0},
                       {7, 3}, {8, 0}, {9, 4}, {10, 5}, {11, 9}};

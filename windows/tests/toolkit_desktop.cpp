@@ -6,7 +6,6 @@
 #include <wx/image.h>
 #include <wx/init.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <thread>
@@ -27,7 +26,7 @@ void Record_Assertion(const wxString& file, int line, const wxString& function,
 class Toolkit_Environment : public testing::Environment {
  public:
   void SetUp() override {
-    desktop = std::make_unique<program_test::Desktop>(true);
+    desktop = std::make_unique<testing_support::Desktop>(true);
     setenv("DISPLAY", desktop->Display().c_str(), 1);
     static char name[] = "windows_frames_test";
     static char* arguments[] = {name, nullptr};
@@ -47,7 +46,7 @@ class Toolkit_Environment : public testing::Environment {
     desktop.reset();
   }
 
-  std::unique_ptr<program_test::Desktop> desktop;
+  std::unique_ptr<testing_support::Desktop> desktop;
   std::unique_ptr<wxGUIEventLoop> loop;
 };
 
@@ -56,7 +55,7 @@ Toolkit_Environment* Environment =
 
 }  // namespace
 
-const program_test::Desktop& Test_Desktop() { return *Environment->desktop; }
+const testing_support::Desktop& Test_Desktop() { return *Environment->desktop; }
 
 void Pump(std::chrono::milliseconds time) {
   Pump_Until([] { return false; }, time);
@@ -79,29 +78,20 @@ std::vector<std::string> Take_Assertions() { return std::exchange(Assertions, {}
 std::string Window_Of(const std::string& title) {
   std::vector<std::string> found;
   Pump_Until([&] {
-    found = program_test::Find_Windows(Test_Desktop(), title);
+    found = testing_support::Find_Windows(Test_Desktop(), title);
     return !found.empty();
   });
   return found.empty() ? std::string() : found.front();
 }
 
 wxPoint Outer_Position(const std::string& window) {
-  const auto& desktop = Test_Desktop();
-  const std::string info = desktop.Run({"xwininfo", "-id", window});
-  const auto number_after = [&](const std::string& label) {
-    const auto at = info.find(label);
-    return at == std::string::npos ? -99999 : std::stoi(info.substr(at + label.size()));
-  };
-  int left = 0, top = 0;
-  const std::string extents = program_test::Window_Property(desktop, window, "_NET_FRAME_EXTENTS");
-  std::sscanf(extents.c_str(), "%d, %*d, %d", &left, &top);
-  return wxPoint(number_after("Absolute upper-left X:") - left,
-                 number_after("Absolute upper-left Y:") - top);
+  const auto [x, y] = testing_support::Outer_Position(Test_Desktop(), window);
+  return wxPoint(x, y);
 }
 
 int Opacity(const std::string& window) {
   const std::string value =
-      program_test::Window_Property(Test_Desktop(), window, "_NET_WM_WINDOW_OPACITY");
+      testing_support::Window_Property(Test_Desktop(), window, "_NET_WM_WINDOW_OPACITY");
   if (value.empty()) return 255;
   return static_cast<int>((std::stoull(value) * 255 + 0x7FFFFFFF) / 0xFFFFFFFFull);
 }

@@ -3,15 +3,16 @@
 #include <wx/gdicmn.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "tests/program/program_harness.h"
+#include "tests/support/desktop_windows.h"
 
 namespace windows_test {
 
 /// The desktop the in-process toolkit draws on (Xvfb, openbox, xcompmgr).
-const program_test::Desktop& Test_Desktop();
+const testing_support::Desktop& Test_Desktop();
 
 /// Runs the toolkit's events for a while, or until the condition holds.
 void Pump(std::chrono::milliseconds time);

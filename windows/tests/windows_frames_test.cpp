@@ -12,6 +12,7 @@
 #include "items/savers.h"
 #include "platform/program_end.h"
 #include "platform/program_folder.h"
+#include "tests/support/recorders.h"
 #include "tests/support/temp_folder.h"
 #include "windows/frame_command_ids.h"
 #include "windows/frame_commands.h"
@@ -351,11 +352,6 @@ TEST(item_frame_close, that_cannot_be_refused_ends_the_program_instead) {
   platform::Set_Program_End(nullptr);
 }
 
-class Fake_Tick_Timer : public platform::TickTimer {
- public:
-  int Count() const override { return 7; }
-};
-
 TEST_F(Frames, start_stop_and_reset_relabel_both_frames) {
   Stopwatch_type& item = Stopwatch("Buttons");
   CoreSimpleStopwatch1& skin = Plain(item);
@@ -368,14 +364,14 @@ TEST_F(Frames, start_stop_and_reset_relabel_both_frames) {
   EXPECT_EQ(skin.set1->button->GetLabel(), "Stop");
   EXPECT_EQ(skin.set2->button->GetLabel(), "Stop");
 
-  item.times = std::make_unique<Fake_Tick_Timer>();  // running
+  item.times = std::make_unique<recorders::Ticks>(7);  // running
   item.miliseconds = 7;
   press(*skin.set2, skin.set2->StartStopBut);
   EXPECT_EQ(item.times, nullptr);
   EXPECT_EQ(item.miliseconds_total, 7);
   EXPECT_EQ(skin.set1->button->GetLabel(), "Start");
 
-  item.times = std::make_unique<Fake_Tick_Timer>();
+  item.times = std::make_unique<recorders::Ticks>(7);
   skin.set1->button->SetLabel("Stop");
   skin.set2->button->SetLabel("Stop");
   press(*skin.set1, skin.set1->RestBut);
@@ -465,7 +461,7 @@ TEST_F(Frames, a_hidden_twin_takes_its_transparency_when_shown) {
 }
 
 bool Above(const std::string& window) {
-  return program_test::Window_Property(windows_test::Test_Desktop(), window, "_NET_WM_STATE")
+  return testing_support::Window_Property(windows_test::Test_Desktop(), window, "_NET_WM_STATE")
              .find("_NET_WM_STATE_ABOVE") != std::string::npos;
 }
 

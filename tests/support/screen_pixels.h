@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "tests/program/program_harness.h"
+#include "tests/support/desktop.h"
 
-namespace program_test {
+namespace testing_support {
 
 struct Rgb {
   unsigned char red = 0, green = 0, blue = 0;
@@ -54,4 +54,4 @@ class Screen_Cover {
   std::unique_ptr<Connection> m_connection;
 };
 
-}  // namespace program_test
+}  // namespace testing_support

@@ -1,8 +1,8 @@
 #pragma once
 
 // Recording stand-ins for the seams the timing, saver and finish-action code reaches:
-// frames, alerts, sound, the shell opener, power control and the file store. They
-// note what happened into one shared log, so a test can check the order too.
+// frames, alerts, sound, the shell opener, power control, the file store and tick
+// timers. They note what happened into one shared log, so a test can check the order too.
 
 #include <memory>
 #include <string>
@@ -15,6 +15,7 @@
 #include "platform/power_control.h"
 #include "platform/shell_opener.h"
 #include "platform/sound.h"
+#include "platform/tick_timer.h"
 
 namespace recorders {
 
@@ -123,6 +124,16 @@ class Store final : public platform::File_Store, private Noting {
     platform::Disk_File_Store().Sync(folder);
     Note("sync " + folder);
   }
+};
+
+/// A running tick timer that has counted a set number of expiries.
+class Ticks final : public platform::TickTimer {
+ public:
+  explicit Ticks(int count) : m_count(count) {}
+  int Count() const override { return m_count; }
+
+ private:
+  int m_count;
 };
 
 /// Installs every recorder for one test and takes them out again.

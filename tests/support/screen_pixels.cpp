@@ -1,4 +1,4 @@
-#include "tests/program/screen_pixels.h"
+#include "tests/support/screen_pixels.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -7,7 +7,7 @@
 #include <bit>
 #include <memory>
 
-namespace program_test {
+namespace testing_support {
 namespace {
 
 // A window that goes while it is read only reads empty.
@@ -126,4 +126,4 @@ Screen_Cover::~Screen_Cover() {
   XCloseDisplay(m_connection->display);
 }
 
-}  // namespace program_test
+}  // namespace testing_support

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "tests/program/program_harness.h"
+
+namespace program_test {
+
+struct Desktop_Options {
+  bool compositor = false;     ///< window opacity takes effect
+  bool adopt_orphans = false;  ///< programs started detached can still be waited for
+};
+
+/// A suite's fixture base: one desktop for all the tests of the suite. A suite that needs
+/// options declares its own SetUpTestSuite calling Start_Desktop.
+template <class Test_Base>
+class Desktop_Suite_Of : public Test_Base {
+ protected:
+  static void SetUpTestSuite() { Start_Desktop({}); }
+  static void TearDownTestSuite() { desktop.reset(); }
+
+  static void Start_Desktop(const Desktop_Options& options) {
+    if (options.adopt_orphans) Adopt_Orphans();
+    desktop = std::make_unique<Desktop>(options.compositor);
+  }
+
+  inline static std::unique_ptr<Desktop> desktop;
+};
+
+using Desktop_Suite = Desktop_Suite_Of<::testing::Test>;
+
+}  // namespace program_test

@@ -1,0 +1,55 @@
+#include "tests/support/desktop.h"
+
+#include <sys/wait.h>
+
+#include <stdexcept>
+#include <thread>
+
+#include "tests/support/child_process.h"
+#include "tests/support/temp_folder.h"
+
+namespace testing_support {
+
+Desktop::Desktop(bool compositor) {
+  const auto start = [&](std::vector<std::string> argv) {
+    m_processes.push_back(Spawn(std::move(argv), Child_Environment(Display(), "", {}), {}, {}, {}));
+  };
+  start({"openbox", "--sm-disable"});
+  if (!Wait_Until([&] {
+        return !Run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).empty() &&
+               Run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") !=
+                   std::string::npos;
+      }))
+    throw std::runtime_error("openbox did not start");
+  start({"trayer", "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32",
+         "--SetDockType", "true", "--expand", "true"});
+  if (!Wait_Until([&] { return !Run({"xdotool", "search", "--classname", "trayer"}).empty(); }))
+    throw std::runtime_error("trayer did not start");
+  if (compositor) start({"xcompmgr"});
+}
+
+Desktop::~Desktop() {
+  for (auto it = m_processes.rbegin(); it != m_processes.rend(); ++it) End_Group(*it);
+}
+
+std::string Desktop::Run(const std::vector<std::string>& argv) const {
+  const Temp_Folder folder("tockward-run");
+  const pid_t pid =
+      Spawn(argv, Child_Environment(Display(), "", {}), {}, folder.Path() / "out", {});
+  int status = 0;
+  waitpid(pid, &status, 0);
+  std::string out = Read_File(folder.Path() / "out");
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? out : std::string();
+}
+
+bool Wait_Until(const std::function<bool()>& condition, std::chrono::milliseconds timeout,
+                std::chrono::milliseconds poll) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    if (condition()) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(poll);
+  }
+}
+
+}  // namespace testing_support

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/xvfb_server.h"
+
+namespace testing_support {
+
+using namespace std::chrono_literals;
+
+/// Xvfb on a free display with openbox and trayer; every process ends with it.
+class Desktop {
+ public:
+  /// compositor: also run xcompmgr, so window opacity takes effect.
+  explicit Desktop(bool compositor = false);
+  ~Desktop();
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
+
+  /// ":N"
+  const std::string& Display() const { return m_server.Display(); }
+  /// Runs a command on this display and returns its standard output ("" when it fails).
+  std::string Run(const std::vector<std::string>& argv) const;
+  /// Kills the X server, as when the session's X server goes away.
+  void Kill_X_Server() const { m_server.Kill(); }
+
+ private:
+  Xvfb_Server m_server;
+  std::vector<pid_t> m_processes;
+};
+
+/// Polls until the condition holds; false when the timeout passed first.
+bool Wait_Until(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 30s,
+                std::chrono::milliseconds poll = 50ms);
+
+}  // namespace testing_support
