@@ -19,6 +19,7 @@
 #include "windows/key_colour.h"
 #include "windows/led_frame_layout.h"
 #include "windows/led_panel_slots.h"
+#include "windows/led_panels.h"
 #include "windows/pair_state.h"
 #include "windows/style_file.h"
 #include "windows/time_texts.h"

@@ -7,7 +7,7 @@
 
 #include "items/alert_buttons.h"
 #include "items/window_icon.h"
-#include "windows/frame_mapping.h"
+#include "platform/frame_mapping.h"
 
 namespace {
 

@@ -14,8 +14,6 @@ int Notification_Count = 0;
 int Stopwatch_Count = 0;
 int Stopwatch_down_Count = 0;
 int StickyNote_Count = 0;
-std::array<DotMatrixPanel*, MAX_ITEMS> LED_Panels{};
-int LED_Panel_Count = 0;
 
 namespace {
 
@@ -34,7 +32,5 @@ void Make_Item_Tables() {
   Empty_Table(Stopwatches_down, Stopwatch_down_Count);
   Empty_Table(Countups, Countup_Count);
   Empty_Table(StickyNotes, StickyNote_Count);
-  LED_Panels.fill(nullptr);
-  LED_Panel_Count = 0;
   Forget_Item_Places();
 }

@@ -5,8 +5,6 @@
 
 #include "items/item_records.h"
 
-class DotMatrixPanel;
-
 inline constexpr int MAX_ITEMS = 10000;
 
 /// MAX_ITEMS slots; slots from the kind's count on are empty.
@@ -26,9 +24,5 @@ extern int Stopwatch_Count;
 extern int Stopwatch_down_Count;
 extern int StickyNote_Count;
 
-/// Every LED panel an LED frame made; the frames own them, the table only points.
-extern std::array<DotMatrixPanel*, MAX_ITEMS> LED_Panels;
-extern int LED_Panel_Count;
-
-/// Empties the seven tables in start-up order (also how tests start clean).
+/// Empties the six item tables in start-up order (also how tests start clean).
 void Make_Item_Tables();

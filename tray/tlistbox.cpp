@@ -2,8 +2,8 @@
 
 #include <wx/sizer.h>
 
+#include "platform/frame_mapping.h"
 #include "tray/my_panel.h"
-#include "windows/frame_mapping.h"
 
 TListbox::TListbox(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                    const wxSize& size, long style)

@@ -1,9 +1,9 @@
 #include <memory>
 
-#include "items/item_tables.h"
 #include "ledpanel/dot_matrix_panel.h"
 #include "windows/led_frame_layout.h"
 #include "windows/led_panel_slots.h"
+#include "windows/led_panels.h"
 
 namespace {
 

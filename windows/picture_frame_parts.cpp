@@ -4,8 +4,8 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include "platform/frame_mapping.h"
 #include "windows/frame_commands.h"
-#include "windows/frame_mapping.h"
 #include "windows/key_colour.h"
 
 wxBitmap Load_Png(const wxString& path) {

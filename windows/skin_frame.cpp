@@ -1,7 +1,7 @@
 #include "windows/skin_frame.h"
 
+#include "platform/frame_mapping.h"
 #include "windows/frame_command_ids.h"
-#include "windows/frame_mapping.h"
 
 Skin_Frame::Skin_Frame(const wxString& title, const wxSize& size, long style)
     : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, size, style) {

@@ -1,10 +1,10 @@
 #include "windows/skin_pairs.h"
 
-#include "items/item_tables.h"
 #include "windows/basic_led_frame.h"
 #include "windows/basic_stopwatch_led_frame.h"
 #include "windows/digit_places.h"
 #include "windows/frame_styles.h"
+#include "windows/led_panels.h"
 #include "windows/picture_frame_parts.h"
 #include "windows/shaped.h"
 #include "windows/shaped_stopwatch.h"

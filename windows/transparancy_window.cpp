@@ -3,8 +3,8 @@
 #include <wx/button.h>
 
 #include "items/window_icon.h"
+#include "platform/frame_mapping.h"
 #include "windows/frame_command_ids.h"
-#include "windows/frame_mapping.h"
 #include "windows/item_lookup.h"
 #include "windows/skin_visit.h"
 

@@ -68,6 +68,30 @@ TEST(save_png, replaces_an_image_by_renaming_so_a_reader_never_sees_it_half_writ
   EXPECT_EQ(Files_In(folder.Path()), 1u);
 }
 
+TEST(save_png, keeps_the_mode_of_the_image_it_replaces) {
+  Temp_Folder folder;
+  Write_File(folder.Path() / "3.png", "the earlier image");
+  fs::permissions(folder.Path() / "3.png",
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_TRUE(Save_Png(folder / "3.png", Gradient(4, 4)));
+  EXPECT_TRUE(Decode_Png(folder / "3.png"));
+  EXPECT_EQ(fs::status(folder.Path() / "3.png").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(Files_In(folder.Path()), 1u);
+}
+
+// Only the user makes a title image read-only; a rename would get past that, also for root.
+TEST(save_png, leaves_a_read_only_image_as_it_is_and_reports_it) {
+  Temp_Folder folder;
+  Write_File(folder.Path() / "4.png", "kept as it is");
+  fs::permissions(folder.Path() / "4.png", fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_FALSE(Save_Png(folder / "4.png", Gradient(4, 4)));
+  EXPECT_EQ(Read_File(folder.Path() / "4.png"), "kept as it is");
+  EXPECT_EQ(fs::status(folder.Path() / "4.png").permissions(),
+            fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_EQ(Files_In(folder.Path()), 1u);
+}
+
 TEST(save_png, fails_without_leaving_anything_when_it_cannot_be_written) {
   Temp_Folder folder;
   EXPECT_FALSE(Save_Png(folder / "missing/0.png", Gradient(4, 4)));  // a missing title folder

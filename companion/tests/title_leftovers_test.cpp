@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <set>
 
-#include "companion/png_writer.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -32,9 +31,7 @@ std::set<std::string> Names_In(const fs::path& folder) {
 }
 
 TEST(png_temporary, names_the_writer_and_is_told_apart_from_other_names) {
-  const std::string made = Png_Temporary_Path("/p/countdown/title/1/12.png", 4242);
-  const std::string name = made.substr(made.rfind('/') + 1);
-  EXPECT_EQ(made, "/p/countdown/title/1/" + name);
+  const std::string name = ".12.png.4242.tmp";  // as an earlier Glyphpress wrote 12.png
   const auto temporary = Png_Temporary_Of(name);
   ASSERT_TRUE(temporary) << name;
   EXPECT_EQ(temporary->target, "12.png");
@@ -53,10 +50,13 @@ TEST(title_leftovers, removes_the_temporaries_of_ended_writers_only) {
   const std::string alive = std::to_string(getpid());
   for (const char* kind : {"1", "2", "3", "4"}) {
     Write_File(titles / kind / ("." + std::string(kind) + ".png." + ended + ".tmp"), "half");
+    // The file store's own temporaries, as Save_Png makes them now.
+    Write_File(titles / kind / ("." + std::string(kind) + ".png." + ended + "-0.tmp"), "half");
     Write_File(titles / kind / "0.png", "an image");
   }
   const fs::path countdowns = titles / "1";
   Write_File(countdowns / (".5.png." + alive + ".tmp"), "being written");
+  Write_File(countdowns / (".6.png." + alive + "-0.tmp"), "being written");
   Write_File(countdowns / (".notes.txt." + ended + ".tmp"), "not a title image");
   Write_File(countdowns / ("7.png." + ended + ".tmp"), "not hidden");
   fs::create_directory(countdowns / (".8.png." + ended + ".tmp"));
@@ -69,10 +69,11 @@ TEST(title_leftovers, removes_the_temporaries_of_ended_writers_only) {
 
   for (const char* kind : {"2", "3", "4"})
     EXPECT_EQ(Names_In(titles / kind), (std::set<std::string>{"0.png"}));
-  EXPECT_EQ(Names_In(countdowns),
-            (std::set<std::string>{"0.png", ".5.png." + alive + ".tmp",
-                                   ".notes.txt." + ended + ".tmp", "7.png." + ended + ".tmp",
-                                   ".8.png." + ended + ".tmp", ".9.png." + ended + ".tmp"}));
+  EXPECT_EQ(
+      Names_In(countdowns),
+      (std::set<std::string>{"0.png", ".5.png." + alive + ".tmp", ".6.png." + alive + "-0.tmp",
+                             ".notes.txt." + ended + ".tmp", "7.png." + ended + ".tmp",
+                             ".8.png." + ended + ".tmp", ".9.png." + ended + ".tmp"}));
   EXPECT_TRUE(fs::exists(titles / (".0.png." + ended + ".tmp")));
   EXPECT_TRUE(fs::exists(program.Path() / "countdown" / (".0.png." + ended + ".tmp")));
 }

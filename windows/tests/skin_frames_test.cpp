@@ -21,6 +21,7 @@
 #include "windows/basic_stopwatch_led_frame.h"
 #include "windows/frame_command_ids.h"
 #include "windows/key_colour.h"
+#include "windows/led_panels.h"
 #include "windows/picture_frame_parts.h"
 #include "windows/shaped.h"
 #include "windows/shaped_stopwatch.h"
@@ -84,6 +85,7 @@ class Skins : public testing::Test {
  protected:
   void SetUp() override {
     Make_Item_Tables();
+    Make_LED_Panels();
     Install_Window_Skin_Updates();
     fs::create_directories(work.Path() / "countdown");
     styles.Write("7.sty_spw", "1\r\n1\r\nPlain\r\n");
@@ -112,6 +114,7 @@ class Skins : public testing::Test {
   /// No items, no frames, no item files.
   void Start_Over() {
     Make_Item_Tables();
+    Make_LED_Panels();
     for (wxWindow* window : wxTopLevelWindows) window->Destroy();
     Pump_Until([] { return wxTopLevelWindows.IsEmpty(); });
     for (const auto& file : fs::directory_iterator(work.Path() / "countdown")) fs::remove(file);

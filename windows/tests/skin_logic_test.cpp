@@ -9,6 +9,7 @@
 #include "windows/key_colour.h"
 #include "windows/led_frame_layout.h"
 #include "windows/led_panel_slots.h"
+#include "windows/led_panels.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ TEST(key_colour, keeps_the_other_pixels_as_runs_row_by_row) {
 }
 
 TEST(led_panel_slots, are_taken_in_order_and_never_past_the_table) {
-  Make_Item_Tables();
+  Make_LED_Panels();
   EXPECT_EQ(Take_LED_Panel_Slot(), 0);
   EXPECT_EQ(Take_LED_Panel_Slot(), 1);
   EXPECT_EQ(LED_Panel_Count, 2);
@@ -135,7 +136,7 @@ TEST(led_panel_slots, are_taken_in_order_and_never_past_the_table) {
   EXPECT_EQ(LED_Panel_Count, MAX_ITEMS);
   for (const int slot : {-1, 0, MAX_ITEMS, MAX_ITEMS + 1})
     EXPECT_EQ(LED_Panel_In(slot), nullptr) << slot;
-  Make_Item_Tables();
+  Make_LED_Panels();
 }
 
 TEST(led_frame_size, follows_the_point_size_and_stays_within_the_window_system) {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "items/my_timer.h"
+#include "app/my_timer.h"
 
 class Trayframe;
 class wxTaskBarIcon;

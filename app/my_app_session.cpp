@@ -1,4 +1,4 @@
-#include "items/my_app_session.h"
+#include "app/my_app_session.h"
 
 #include <X11/Xlib.h>
 #include <unistd.h>

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "windows/frame_mapping.h"
+#include "platform/frame_mapping.h"
 
 // The toolkit's own SetTransparent draws through an alpha visual that must be
 // chosen before the first Show, so it cannot follow the slider of a shown frame;

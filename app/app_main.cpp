@@ -3,12 +3,12 @@
 
 #include <cstdlib>
 
+#include "app/my_app.h"
+#include "app/my_app_session.h"
 #include "items/alert_frames.h"
 #include "items/beep_sound.h"
 #include "items/item_tables.h"
 #include "items/loader.h"
-#include "items/my_app.h"
-#include "items/my_app_session.h"
 #include "items/toolkit_log.h"
 #include "items/window_icon.h"
 #include "platform/alsa_sound.h"
@@ -17,6 +17,7 @@
 #include "platform/power_control.h"
 #include "platform/program_folder.h"
 #include "platform/shell_opener.h"
+#include "windows/led_panels.h"
 
 int App_Main() {
   Route_Toolkit_Messages_To_Stderr();
@@ -25,6 +26,7 @@ int App_Main() {
   const int exit_signals = platform::Catch_Exit_Signals();
   platform::Enter_Program_Folder();
   Make_Item_Tables();
+  Make_LED_Panels();
   Load_Items("/countdown");
   // Only the program reaches the real desktop, timers and power control; tests keep the inert
   // defaults.

@@ -1,4 +1,4 @@
-#include "items/my_timer.h"
+#include "app/my_timer.h"
 
 #include "items/schedule.h"
 

@@ -1,4 +1,4 @@
-#include "items/my_app.h"
+#include "app/my_app.h"
 
 #include "items/item_tables.h"
 #include "platform/program_end.h"
