@@ -5,16 +5,10 @@
 #include <numbers>
 #include <vector>
 
+#include "tools/little_endian.h"
+
 namespace {
 
-void Put16(std::vector<uint8_t>& out, uint16_t v) {
-  out.push_back(static_cast<uint8_t>(v));
-  out.push_back(static_cast<uint8_t>(v >> 8));
-}
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  Put16(out, static_cast<uint16_t>(v));
-  Put16(out, static_cast<uint16_t>(v >> 16));
-}
 void Put_Text(std::vector<uint8_t>& out, const char* text) {
   for (; *text; ++text) out.push_back(static_cast<uint8_t>(*text));
 }

@@ -4,18 +4,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "tools/little_endian.h"
+
 namespace {
 
 constexpr int Size = 32;
-
-void Put16(std::vector<uint8_t>& out, uint16_t v) {
-  out.push_back(static_cast<uint8_t>(v));
-  out.push_back(static_cast<uint8_t>(v >> 8));
-}
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  Put16(out, static_cast<uint16_t>(v));
-  Put16(out, static_cast<uint16_t>(v >> 16));
-}
 
 struct Pixel {
   uint8_t b, g, r, a;

@@ -88,14 +88,16 @@ class Refusal_Run {
   }
 
   /// Moves the item's frame by 50 pixels each way; where the frame then is.
-  std::pair<int, int> Move(const std::string& title) {
+  /// Moves the frame 50 px right and down from where its file places it, once it stands
+  /// there: a move sent before that is undone by the frame's own placement.
+  std::pair<int, int> Move(const std::string& title, std::pair<int, int> placed) {
     const std::string frame = Frame_Of(title);
-    const auto [x, y] = Outer_Position(frame);
-    m_desktop.Run({"xdotool", "windowmove", frame, std::to_string(x + 50), std::to_string(y + 50)});
+    EXPECT_TRUE(Wait_Until([&] { return Outer_Position(frame) == placed; })) << title << " placed";
+    const std::pair target{placed.first + 50, placed.second + 50};
+    m_desktop.Run({"xdotool", "windowmove", frame, std::to_string(target.first),
+                   std::to_string(target.second)});
     std::pair<int, int> now;
-    EXPECT_TRUE(Wait_Until([&] {
-      return (now = Outer_Position(frame)) != std::pair{x, y};
-    })) << title;
+    EXPECT_TRUE(Wait_Until([&] { return (now = Outer_Position(frame)) == target; })) << title;
     return now;
   }
 
@@ -142,7 +144,7 @@ TEST(Save_Refusal_Program,
     std::map<std::string, std::pair<int, int>> moved_to;
     for (const char* title :
          {"Moved countdown", "Locked countdown", "Moved count-up", "Moved stopwatch", "Long timer"})
-      moved_to[title] = run.Move(title);
+      moved_to[title] = run.Move(title, Saved_Position(run.before.at(title).second));
 
     ASSERT_EQ(Exit_Through_Tray(desktop, *run.tockward), 0) << refusal.what << "\n"
                                                             << run.tockward->Stderr();

@@ -37,10 +37,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using windows_test::Opacity;
-using windows_test::Outer_Position;
-using windows_test::Pump;
-using windows_test::Pump_Until;
+using namespace windows_test;
 namespace fs = std::filesystem;
 
 constexpr int PLAIN_STYLE = 7, LED_STYLE = 2, LED_DEFAULTS_STYLE = 5, PICTURE_STYLE = 3,
@@ -108,7 +105,7 @@ class Skins : public testing::Test {
   void TearDown() override {
     Start_Over();
     Set_Skin_Updates(nullptr);
-    EXPECT_EQ(windows_test::Take_Assertions(), std::vector<std::string>{});
+    EXPECT_EQ(Take_Assertions(), std::vector<std::string>{});
   }
 
   /// No items, no frames, no item files.
@@ -176,7 +173,7 @@ class Skins : public testing::Test {
     return read;
   }
 
-  windows_test::Style_Folder styles;
+  Style_Folder styles;
   testing_support::Temp_Folder work;  // the working folder, where the savers write
   testing_support::Working_Directory here{work.Path()};
 };
@@ -584,7 +581,7 @@ TEST_F(Skins, dragging_a_picture_frame_moves_it_alone_and_saves_the_items_at_eac
   Countdown_type& countdown = Countdown("Drag me", PICTURE_STYLE, 200, 210);
   Stopwatch("Saved too", 1, 30, 40);
   Shaped& frame = *countdown.the_window->Picture->set1;
-  const std::string window = windows_test::Window_Of("Drag me");
+  const std::string window = Window_Of("Drag me");
   ASSERT_FALSE(window.empty());
   // The synthetic pointer is only where the test says once the frame stands where it was put.
   ASSERT_TRUE(
@@ -636,7 +633,7 @@ TEST_F(Skins, stopwatch_pictures_save_on_every_move_and_end_at_the_loaded_place)
 
 TEST_F(Skins, a_drag_begun_before_the_window_manager_placed_the_frame_keeps_the_grab_point) {
   Shaped& frame = *Countdown("Early grab", PICTURE_STYLE, 200, 210).the_window->Picture->set1;
-  const std::string window = windows_test::Window_Of("Early grab");
+  const std::string window = Window_Of("Early grab");
   ASSERT_FALSE(window.empty());
   ASSERT_TRUE(
       Pump_Until([&] { return frame.Is_Placed() && Outer_Position(window) == wxPoint(200, 210); }));
@@ -673,7 +670,7 @@ TEST_F(Skins, stored_transparency_reaches_every_skin_and_both_frames_at_creation
     for (const char* shown : {"normal frame", "twin"}) {
       std::string window;
       ASSERT_TRUE(Pump_Until([&] {
-        const auto found = testing_support::Find_Windows(windows_test::Test_Desktop(), c.title);
+        const auto found = testing_support::Find_Windows(Test_Desktop(), c.title);
         window = found.size() == 1 ? found.front() : std::string();
         return !window.empty() && Opacity(window) == 100;
       })) << c.title
@@ -696,7 +693,7 @@ Skin_Frame* Shown_Frame_Of(Main_Stopwatch_Window_Style& holder) {
 }
 
 TEST_F(Skins, stopwatch_and_timer_frames_are_saved_where_the_window_manager_put_them) {
-  const auto& desktop = windows_test::Test_Desktop();
+  const auto& desktop = Test_Desktop();
   int n = 0;
   for (const int style : {PLAIN_STYLE, LED_STYLE, PICTURE_STYLE})
     for (const bool timer : {false, true})

@@ -32,11 +32,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using windows_test::Opacity;
-using windows_test::Outer_Position;
-using windows_test::Pump;
-using windows_test::Pump_Until;
-using windows_test::Style_Folder;
+using namespace windows_test;
 namespace fs = std::filesystem;
 
 class Frames : public testing::Test {
@@ -57,7 +53,7 @@ class Frames : public testing::Test {
     for (wxWindow* window : wxTopLevelWindows) window->Destroy();
     Pump_Until([] { return wxTopLevelWindows.IsEmpty(); });
     Set_Skin_Updates(nullptr);
-    EXPECT_EQ(windows_test::Take_Assertions(), std::vector<std::string>{});
+    EXPECT_EQ(Take_Assertions(), std::vector<std::string>{});
   }
 
   Countdown_type& Countdown(const std::string& name, int style = 1, int x = 100, int y = 120,
@@ -182,7 +178,7 @@ TEST_F(Frames, creators_apply_the_stored_layer_position_and_transparency) {
     for (Simple_1* frame : {skin.set1, skin.set2})
       EXPECT_EQ(frame->GetPosition(), wxPoint(60 + 10 * n, 70));
     if (c.normal_shown || c.twin_shown) {
-      const std::string window = windows_test::Window_Of(title);
+      const std::string window = Window_Of(title);
       ASSERT_FALSE(window.empty()) << c.layer;
       EXPECT_TRUE(Pump_Until([&] { return Opacity(window) == 100; })) << c.layer;
     }
@@ -423,7 +419,7 @@ TEST_F(Frames, set_transparancy_opens_at_the_stored_value_and_the_slider_sets_fr
   Transparancy_window* second = Newest_Dialog();
   ASSERT_NE(second, first) << "each choice opens one more dialog";
 
-  const std::string window = windows_test::Window_Of("See through");
+  const std::string window = Window_Of("See through");
   ASSERT_FALSE(window.empty());
   Slide(*first, 40);
   EXPECT_EQ(item.window_h, 40);
@@ -482,21 +478,21 @@ TEST_F(Frames, a_hidden_twin_takes_its_transparency_when_shown) {
   Countdown_type& item = Countdown("Hidden opacity");
   Plain(item).SetHowTrans(100);
   Plain(item).SwitchShown();
-  const std::string window = windows_test::Window_Of("Hidden opacity");
+  const std::string window = Window_Of("Hidden opacity");
   ASSERT_FALSE(window.empty());
   EXPECT_TRUE(Pump_Until([&] { return Opacity(window) == 100; }));
 }
 
 bool Above(const std::string& window) {
-  return testing_support::Window_Property(windows_test::Test_Desktop(), window, "_NET_WM_STATE")
+  return testing_support::Window_Property(Test_Desktop(), window, "_NET_WM_STATE")
              .find("_NET_WM_STATE_ABOVE") != std::string::npos;
 }
 
 TEST_F(Frames, positions_survive_the_window_manager_and_the_twin_stays_above) {
   Countdown_type& countdown = Countdown("Placed frame", 1, 210, 230);
   Stopwatch_type& stopwatch = Stopwatch("Placed watch", 320, 340);
-  const std::string normal = windows_test::Window_Of("Placed frame");
-  const std::string watch = windows_test::Window_Of("Placed watch");
+  const std::string normal = Window_Of("Placed frame");
+  const std::string watch = Window_Of("Placed watch");
   ASSERT_FALSE(normal.empty());
   ASSERT_FALSE(watch.empty());
   EXPECT_TRUE(Pump_Until([&] { return Outer_Position(normal) == wxPoint(210, 230); }));
@@ -512,7 +508,7 @@ TEST_F(Frames, positions_survive_the_window_manager_and_the_twin_stays_above) {
   skin.SwitchShown();
   std::string twin;
   Pump_Until([&] {
-    twin = windows_test::Window_Of("Placed frame");
+    twin = Window_Of("Placed frame");
     return twin != normal;
   });
   ASSERT_NE(twin, normal);
@@ -525,8 +521,8 @@ TEST_F(Frames, positions_survive_the_window_manager_and_the_twin_stays_above) {
   // Hidden and shown again, the twin keeps its place and its state.
   skin.HideAll();
   skin.SwitchShown();
-  EXPECT_TRUE(Pump_Until([&] { return !windows_test::Window_Of("Placed frame").empty(); }));
-  twin = windows_test::Window_Of("Placed frame");
+  EXPECT_TRUE(Pump_Until([&] { return !Window_Of("Placed frame").empty(); }));
+  twin = Window_Of("Placed frame");
   EXPECT_TRUE(Pump_Until([&] { return Above(twin) && Outer_Position(twin) == wxPoint(250, 260); }));
 }
 
