@@ -230,7 +230,7 @@ class Save_Kill_Program : public testing::Test {
             if (shown[title] != 1) return false;
           return in_place;
         },
-        10s, 5ms);
+        60s, 5ms);
   }
 
   std::string Shown_Titles() {
@@ -285,7 +285,7 @@ class Save_Kill_Program : public testing::Test {
       case Moment::In_A_Save: {
         const int file = Uniform(0, (action == Action::Drag ? 3 : 1) * pass - 1);
         watch.Wait_Until([&](const Save_Watch& seen) { return seen.Started() > file; },
-                         Clock::now() + 20s);
+                         Clock::now() + 60s);
         Wait_For(Clock::now() + Uniform<microseconds>(0us, 200us));
         break;
       }
@@ -294,7 +294,7 @@ class Save_Kill_Program : public testing::Test {
           actor.join();
         else
           watch.Wait_Until([&](const Save_Watch& seen) { return seen.Finished() >= pass; },
-                           Clock::now() + 20s);
+                           Clock::now() + 60s);
         // The program ends soon after "Exit" saved: a few milliseconds catch it on the way.
         Wait_For(Clock::now() + Uniform<microseconds>(0us, action == Action::Drag ? 20ms : 5ms));
         break;

@@ -10,20 +10,32 @@
 
 namespace testing_support {
 
+namespace {
+// A busy machine can take far longer than an idle one to start the desktop; the
+// deadline is only reached when something is truly wrong.
+constexpr std::chrono::seconds DESKTOP_START_TIMEOUT{120};
+}  // namespace
+
 Desktop::Desktop(bool compositor) {
   const auto start = [&](std::vector<std::string> argv) {
     m_processes.push_back(Spawn(std::move(argv), Child_Environment(Display(), "", {}), {}, {}, {}));
   };
   start({"openbox", "--sm-disable"});
-  if (!Wait_Until([&] {
-        return !Run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).empty() &&
-               Run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") !=
-                   std::string::npos;
-      }))
+  if (!Wait_Until(
+          [&] {
+            return !Run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).empty() &&
+                   Run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") !=
+                       std::string::npos;
+          },
+          DESKTOP_START_TIMEOUT))
     throw std::runtime_error("openbox did not start");
   start({"trayer", "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32",
          "--SetDockType", "true", "--expand", "true"});
-  if (!Wait_Until([&] { return !Run({"xdotool", "search", "--classname", "trayer"}).empty(); }))
+  if (!Wait_Until(
+          [&] {
+            return !Run({"xdotool", "search", "--classname", "trayer"}).empty();
+          },
+          DESKTOP_START_TIMEOUT))
     throw std::runtime_error("trayer did not start");
   if (compositor) start({"xcompmgr"});
 }

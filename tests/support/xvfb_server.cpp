@@ -13,7 +13,7 @@ namespace testing_support {
 namespace {
 
 // Long enough for a server starting on a machine with every core busy.
-constexpr int Start_Timeout_Ms = 60000;
+constexpr int Start_Timeout_Ms = 120000;
 
 /// The display number Xvfb writes once it accepts connections; "" when none came.
 std::string Read_Display_Number(int fd) {
