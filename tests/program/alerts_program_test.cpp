@@ -57,15 +57,9 @@ Notification_type Notification(const std::string& name, const Item_Setup& setup)
   return notification;
 }
 
-class Alerts_Program : public Desktop_Suite {
+class Alerts_Program : public Tockward_Suite {
  protected:
-  Alerts_Program() { folder.Clear_Items(); }
-
-  void Start() {
-    tockward = std::make_unique<Running_Program>(
-        *desktop, folder.Path() / "Tockward",
-        Run_Options{.environment = {Null_Sound(folder), "FAKETIME_DONT_FAKE_MONOTONIC=1"}});
-  }
+  void Start() { Start_Tockward({.environment = {"FAKETIME_DONT_FAKE_MONOTONIC=1"}}); }
 
   /// Waits for the one window of that title and for the window manager to report it
   /// centred on the screen, its frame included; its id.
@@ -88,9 +82,6 @@ class Alerts_Program : public Desktop_Suite {
         << outer.height << " on " << screen_width << "x" << screen_height;
     return window;
   }
-
-  Program_Folder_Copy folder;
-  std::unique_ptr<Running_Program> tockward;
 };
 
 TEST_F(Alerts_Program, alerts_of_the_first_tick_and_later_open_centred) {

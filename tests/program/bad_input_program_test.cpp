@@ -579,7 +579,7 @@ std::vector<std::string> Lines_Of(const std::string& text) {
   return lines;
 }
 
-class Bad_Input_Program : public Desktop_Suite_Of<testing::TestWithParam<Bad_Input>> {
+class Bad_Input_Program : public Tockward_Suite_Of<testing::TestWithParam<Bad_Input>> {
  protected:
   // Glyphpress starts Tockward detached.
   static void SetUpTestSuite() { Start_Desktop({.adopt_orphans = true}); }
@@ -657,16 +657,13 @@ class Bad_Input_Program : public Desktop_Suite_Of<testing::TestWithParam<Bad_Inp
             << "a ." << tag << " item named " << name.substr(0, 40) << " is lost";
   }
 
-  Program_Folder_Copy folder;
   Stand_Ins stand_ins{"xdg-open"};
   std::string sound;  ///< the environment entry of the null sound device
   std::unique_ptr<Running_Program> glyphpress;
-  std::unique_ptr<Running_Program> tockward;
 };
 
 TEST_P(Bad_Input_Program, starts_ticks_shows_no_dialog_ends_with_0_and_writes_only_its_item_files) {
   const Bad_Input& row = GetParam();
-  folder.Clear_Items();
   sound = Null_Sound(folder);
   folder.Write("countdown/sentinel.nof",
                Item_File(Notification("Sentinel", 2), Notification_Layout));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "tests/program/program_harness.h"
 
@@ -30,5 +31,22 @@ class Desktop_Suite_Of : public Test_Base {
 };
 
 using Desktop_Suite = Desktop_Suite_Of<::testing::Test>;
+
+/// A suite on one desktop whose tests each run Tockward from their own copy of the
+/// program folder, its items cleared so that each test writes the ones it needs.
+template <class Test_Base>
+class Tockward_Suite_Of : public Desktop_Suite_Of<Test_Base> {
+ protected:
+  Tockward_Suite_Of() { folder.Clear_Items(); }
+
+  void Start_Tockward(Run_Options options = {}) {
+    tockward = program_test::Start_Tockward(*this->desktop, folder, std::move(options));
+  }
+
+  Program_Folder_Copy folder;
+  std::unique_ptr<Running_Program> tockward;
+};
+
+using Tockward_Suite = Tockward_Suite_Of<::testing::Test>;
 
 }  // namespace program_test

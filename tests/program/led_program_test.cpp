@@ -35,18 +35,12 @@ Countup_type Countup_From_Now(const std::string& name, int style, int x, int y) 
 
 bool Is_Bright(Rgb pixel) { return pixel == Bright_Green; }
 
-class LED_Program : public Desktop_Suite {
+class LED_Program : public Tockward_Suite {
  protected:
   void SetUp() override {
-    folder.Clear_Items();
     for (const char* extension : {".sty", ".sty_spw"}) {
       folder.Write("countdown/style/" + std::to_string(STANDING_STYLE) + extension, LED_Style(0));
     }
-  }
-
-  void Start() {
-    tockward = std::make_unique<Running_Program>(*desktop, folder.Path() / "Tockward",
-                                                 Run_Options{.environment = {Null_Sound(folder)}});
   }
 
   /// The bright LED pixels of a display columns pixels wide, once the window shows some.
@@ -67,9 +61,6 @@ class LED_Program : public Desktop_Suite {
         [&] { return Window_Pixels(*desktop, frame).Count_Left_Of(columns, Is_Bright) >= wanted; },
         8s, 20ms);
   }
-
-  Program_Folder_Copy folder;
-  std::unique_ptr<Running_Program> tockward;
 };
 
 TEST_F(LED_Program, a_left_scrolling_countup_shows_most_of_its_text) {
@@ -78,7 +69,7 @@ TEST_F(LED_Program, a_left_scrolling_countup_shows_most_of_its_text) {
                Item_File(Countup_From_Now("Standing", STANDING_STYLE, 100, 100), Countup_Layout));
   folder.Write("countdown/1.ups",
                Item_File(Countup_From_Now("Scrolling", SCROLLING_STYLE, 100, 300), Countup_Layout));
-  Start();
+  Start_Tockward();
   const std::string standing = Wait_For_Window(*desktop, "Standing");
   const std::string scrolling = Wait_For_Window(*desktop, "Scrolling");
   ASSERT_FALSE(standing.empty() || scrolling.empty()) << tockward->Stderr();
@@ -98,7 +89,7 @@ TEST_F(LED_Program, an_up_scrolling_stopwatch_shows_its_whole_text) {
   folder.Write("countdown/1.spw",
                Item_File(Framed<Stopwatch_type>("Scrolling watch", SCROLLING_STYLE, 100, 300),
                          Stopwatch_Layout));
-  Start();
+  Start_Tockward();
   const std::string standing = Wait_For_Window(*desktop, "Standing watch");
   const std::string scrolling = Wait_For_Window(*desktop, "Scrolling watch");
   ASSERT_FALSE(standing.empty() || scrolling.empty()) << tockward->Stderr();
@@ -114,7 +105,7 @@ TEST_F(LED_Program, an_up_scrolling_stopwatch_shows_its_whole_text) {
 TEST_F(LED_Program, a_green_panel_shows_only_the_shades_of_green) {
   folder.Write("countdown/0.ups",
                Item_File(Countup_From_Now("Green", STANDING_STYLE, 100, 100), Countup_Layout));
-  Start();
+  Start_Tockward();
   const std::string frame = Wait_For_Window(*desktop, "Green");
   ASSERT_FALSE(frame.empty()) << tockward->Stderr();
   ASSERT_GT(Standing_Count(frame, Window_Pixels(*desktop, frame).Width()), 0u);

@@ -134,6 +134,13 @@ Running_Program::~Running_Program() {
   if (m_status < 0) End_Group(m_pid);
 }
 
+std::unique_ptr<Running_Program> Start_Tockward(const Desktop& desktop,
+                                                const Program_Folder_Copy& folder,
+                                                Run_Options options) {
+  options.environment.insert(options.environment.begin(), Null_Sound(folder));
+  return std::make_unique<Running_Program>(desktop, folder.Path() / "Tockward", options);
+}
+
 bool Running_Program::Wait_For_Exit(std::chrono::milliseconds timeout, int* status) {
   const bool ended = Wait_Until([&] { return !Running(); }, timeout, 5ms);
   if (ended && status) *status = m_status;

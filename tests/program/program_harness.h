@@ -102,6 +102,11 @@ class Running_Program {
   std::unique_ptr<Temp_Folder> m_output;  ///< none for an adopted program
 };
 
+/// Starts the folder's Tockward with the options and its sound on a null device.
+std::unique_ptr<Running_Program> Start_Tockward(const Desktop& desktop,
+                                                const Program_Folder_Copy& folder,
+                                                Run_Options options = {});
+
 /// The windows of the icons embedded in the tray host, as decimal ids.
 std::vector<std::string> Tray_Icon_Windows(const Desktop& desktop);
 int Tray_Icon_Count(const Desktop& desktop);

@@ -207,10 +207,7 @@ class Save_Kill_Program : public testing::Test {
     return items;
   }
 
-  void Start() {
-    tockward = std::make_unique<Running_Program>(desktop, folder.Path() / "Tockward",
-                                                 Run_Options{.environment = {Null_Sound(folder)}});
-  }
+  void Start() { tockward = Start_Tockward(desktop, folder); }
 
   /// The restart check: every shown item's frame is shown once, the dragged one
   /// where its file says.

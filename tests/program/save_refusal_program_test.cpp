@@ -72,10 +72,7 @@ class Refusal_Run {
     folder.Write("countdown/0.sti", Item_File(note, StickyNote_Layout));
     if (refusal.read_only) fs::permissions(Items() / "1.cdw", fs::perms(0444));
     before = Saved_Items();
-    tockward =
-        std::make_unique<Running_Program>(desktop, folder.Path() / "Tockward",
-                                          Run_Options{.environment = {Null_Sound(folder)},
-                                                      .file_size_limit = refusal.file_size_limit});
+    tockward = Start_Tockward(desktop, folder, {.file_size_limit = refusal.file_size_limit});
   }
 
   fs::path Items() const { return folder.Path() / "countdown"; }

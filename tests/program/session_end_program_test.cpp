@@ -36,10 +36,7 @@ class Session_End_Program : public testing::TestWithParam<Session_End> {
  protected:
   Session_End_Program() { folder.Clear_Items(); }
 
-  void Start() {
-    tockward = std::make_unique<Running_Program>(desktop, folder.Path() / "Tockward",
-                                                 Run_Options{.environment = {Null_Sound(folder)}});
-  }
+  void Start() { tockward = Start_Tockward(desktop, folder); }
 
   /// The saved countdown of that name: the save numbers the files in the loader's order.
   Countdown_type Saved(const std::string& name) const {
@@ -152,11 +149,8 @@ TEST(wayland_session, without_a_chosen_backend_the_frames_still_map_on_x) {
   folder.Clear_Items();
   folder.Write("countdown/0.cdw", Item_File(Countdown_In_Three_Hours("On X", PLAIN_STYLE, 150, 150),
                                             Countdown_Layout));
-  std::vector<std::string> environment = wayland.Environment();
-  environment.push_back(Null_Sound(folder));
-  Running_Program tockward(desktop, folder.Path() / "Tockward",
-                           Run_Options{.environment = environment});
-  EXPECT_FALSE(Wait_For_Window(desktop, "On X").empty()) << tockward.Stderr();
+  const auto tockward = Start_Tockward(desktop, folder, {.environment = wayland.Environment()});
+  EXPECT_FALSE(Wait_For_Window(desktop, "On X").empty()) << tockward->Stderr();
   EXPECT_TRUE(Wait_Until([&] { return Tray_Icon_Count(desktop) == 1; })) << "the tray icon too";
 }
 

@@ -34,15 +34,8 @@ Outer Outer_Of(const Desktop& desktop, const std::string& window) {
   return {x, y, inner.width + left + right};
 }
 
-class Skins_Program : public Desktop_Suite {
+class Skins_Program : public Tockward_Suite {
  protected:
-  void SetUp() override { folder.Clear_Items(); }
-
-  void Start() {
-    tockward = std::make_unique<Running_Program>(*desktop, folder.Path() / "Tockward",
-                                                 Run_Options{.environment = {Null_Sound(folder)}});
-  }
-
   std::string Frame_Of(const std::string& title) { return Wait_For_Window(*desktop, title); }
 
   /// A plain title image in one colour, as Glyphpress would have left one.
@@ -52,9 +45,6 @@ class Skins_Program : public Desktop_Suite {
                    (std::to_string(index) + ".png"))
                       .string()});
   }
-
-  Program_Folder_Copy folder;
-  std::unique_ptr<Running_Program> tockward;
 };
 
 TEST_F(Skins_Program, an_led_countdown_shows_bright_and_dark_leds_of_its_colour) {
@@ -62,7 +52,7 @@ TEST_F(Skins_Program, an_led_countdown_shows_bright_and_dark_leds_of_its_colour)
   folder.Write(
       "countdown/0.cdw",
       Item_File(Countdown_In_Three_Hours("LED countdown", LED_STYLE, 100, 100), Countdown_Layout));
-  Start();
+  Start_Tockward();
   const std::string frame = Frame_Of("LED countdown");
   ASSERT_FALSE(frame.empty()) << tockward->Stderr();
   EXPECT_TRUE(Wait_Until(
@@ -104,7 +94,7 @@ TEST_F(Skins_Program, an_led_stopwatch_is_a_row_of_display_start_and_reset) {
   folder.Write(
       "countdown/0.spw",
       Item_File(Framed<Stopwatch_type>("LED stopwatch", LED_STYLE, 100, 300), Stopwatch_Layout));
-  Start();
+  Start_Tockward();
   const std::string frame = Frame_Of("LED stopwatch");
   ASSERT_FALSE(frame.empty()) << tockward->Stderr();
   const Geometry row = Window_Geometry(*desktop, frame);
@@ -133,7 +123,6 @@ TEST_F(Skins_Program, an_led_stopwatch_is_a_row_of_display_start_and_reset) {
 class Picture_Program : public Skins_Program {
  protected:
   void SetUp() override {
-    Skins_Program::SetUp();
     folder.Write("countdown/0.cdw",
                  Item_File(Countdown_In_Three_Hours("Brass countdown", PICTURE_STYLE, 200, 300),
                            Countdown_Layout));
@@ -143,7 +132,7 @@ class Picture_Program : public Skins_Program {
                            Stopwatch_Layout));
     Write_Title_Image(1, 0, "rgb(10,200,30)");
     Write_Title_Image(3, 0, "rgb(30,10,200)");
-    Start();
+    Start_Tockward();
   }
 };
 

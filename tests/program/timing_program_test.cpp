@@ -24,25 +24,19 @@ std::string Timer_File(const std::string& name, int start, int action, const std
   return text;
 }
 
-class Timing_Program : public Desktop_Suite {
+class Timing_Program : public Tockward_Suite {
  protected:
   /// Runs the program with one timer and a recording xdg-open first on PATH.
   void Run_With_Timer(int action, const std::string& url) {
-    folder.Clear_Items();
     folder.Write("countdown/0.sdw", Timer_File("Tea", 0, action, url));
-    // The run-down beep goes to a null sound device, never to a real one.
-    tockward = std::make_unique<Running_Program>(
-        *desktop, folder.Path() / "Tockward",
-        Run_Options{.environment = {Null_Sound(folder)}, .stand_ins = &stand_ins});
+    Start_Tockward({.stand_ins = &stand_ins});
   }
   std::vector<std::vector<std::string>> Opened() const { return stand_ins.Calls("xdg-open"); }
   bool Wait_For_One_Opening() const {
     return Wait_Until([&] { return !Opened().empty(); });
   }
 
-  Program_Folder_Copy folder;
   Stand_Ins stand_ins{"xdg-open"};
-  std::unique_ptr<Running_Program> tockward;
 };
 
 TEST_F(Timing_Program, a_timer_of_zero_opens_its_run_down_alert_once_without_being_started) {

@@ -60,22 +60,16 @@ int Position_In(Tray_Entry submenu, Item_Entry entry) {
   return entry;
 }
 
-class Tray_Program : public Desktop_Suite {
+class Tray_Program : public Tockward_Suite {
  protected:
   static void SetUpTestSuite() { Start_Desktop({.compositor = true}); }
-
-  void SetUp() override { folder.Clear_Items(); }
 
   void TearDown() override {
     if (!tockward) return;
     EXPECT_EQ(tockward->Stderr().find("assert"), std::string::npos) << tockward->Stderr();
   }
 
-  void Start() {
-    tockward = std::make_unique<Running_Program>(
-        *desktop, folder.Path() / "Tockward",
-        Run_Options{.environment = {Null_Sound(folder)}, .stand_ins = &stand_ins});
-  }
+  void Start() { Start_Tockward({.stand_ins = &stand_ins}); }
 
   /// Lists open amid the screen, one over the other: the one clicked comes to the front first.
   void Click_List(const std::string& list, int x, int y) {
@@ -157,9 +151,7 @@ class Tray_Program : public Desktop_Suite {
     return {};
   }
 
-  Program_Folder_Copy folder;
   Stand_Ins stand_ins{"xdg-open"};
-  std::unique_ptr<Running_Program> tockward;
 };
 
 TEST_F(Tray_Program, every_item_entry_of_the_menu_opens_its_own_list) {
@@ -376,7 +368,6 @@ TEST_F(Tray_Program, what_the_frames_changed_is_what_exit_stores) {
 class Tray_Lists : public Tray_Program {
  protected:
   void SetUp() override {
-    Tray_Program::SetUp();
     const int places[][2] = {{80, 100}, {400, 100}, {720, 100}};
     for (int i = 0; i < 3; ++i)
       folder.Write(

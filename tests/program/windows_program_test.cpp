@@ -20,12 +20,11 @@ std::string Pixels(const Desktop& desktop, const std::string& window) {
   return desktop.Run({"import", "-window", window, "rgb:-"});
 }
 
-class Windows_Program : public Desktop_Suite {
+class Windows_Program : public Tockward_Suite {
  protected:
   static void SetUpTestSuite() { Start_Desktop({.compositor = true}); }
 
   void SetUp() override {
-    folder.Clear_Items();
     const Countdown_type plain = Countdown_In_Three_Hours("Plain countdown", PLAIN_STYLE, 120, 140);
     Countdown_type on_top = plain;
     on_top.names = "On top countdown";
@@ -41,8 +40,7 @@ class Windows_Program : public Desktop_Suite {
     auto timer = Framed<Stopwatch_down_type>("Plain timer", PLAIN_STYLE, 560, 420);
     timer.miliseconds_start = 36000;
     folder.Write("countdown/0.sdw", Item_File(timer, Stopwatch_down_Layout));
-    tockward = std::make_unique<Running_Program>(*desktop, folder.Path() / "Tockward",
-                                                 Run_Options{.environment = {Null_Sound(folder)}});
+    Start_Tockward();
   }
 
   std::string Frame_Of(const std::string& title) { return Wait_For_Window(*desktop, title); }
@@ -55,9 +53,6 @@ class Windows_Program : public Desktop_Suite {
     for (int i = 0; i < entry; ++i) desktop->Run({"xdotool", "key", "Down"});
     desktop->Run({"xdotool", "key", "Return"});
   }
-
-  Program_Folder_Copy folder;
-  std::unique_ptr<Running_Program> tockward;
 };
 
 TEST_F(Windows_Program, plain_items_open_at_their_places_in_their_layers_and_tick) {
