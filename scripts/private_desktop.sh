@@ -41,25 +41,28 @@ window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "windo
 start_desktop() {
   local display_fd number
   exec {display_fd}<> <(:)
-  Xvfb -displayfd "$display_fd" -screen 0 "$1x24" -nolisten tcp >/dev/null 2>&1 &
+  # -noreset: a client connecting while the server resets after its last client left
+  # (a poll below) would be dropped.
+  Xvfb -displayfd "$display_fd" -screen 0 "$1x24" -nolisten tcp -noreset >/dev/null 2>&1 &
   started_pids+=($!)
-  read -r -t 10 number <&"$display_fd" || { echo "Xvfb did not start" >&2; return 1; }
+  # A machine with every core busy can take long to start the desktop.
+  read -r -t 120 number <&"$display_fd" || { echo "Xvfb did not start" >&2; return 1; }
   exec {display_fd}>&-
   export DISPLAY=":$number"
   openbox --sm-disable >/dev/null 2>&1 &
   started_pids+=($!)
-  until_true 50 window_manager_running || { echo "openbox did not start" >&2; return 1; }
+  until_true 600 window_manager_running || { echo "openbox did not start" >&2; return 1; }
   trayer --edge top --align right --widthtype request --height 32 --SetDockType true --expand true \
     >/dev/null 2>&1 &
   started_pids+=($!)
-  until_true 50 xdotool search --classname trayer || { echo "trayer did not start" >&2; return 1; }
+  until_true 600 xdotool search --classname trayer || { echo "trayer did not start" >&2; return 1; }
 }
 
 # shown_window <title regex>: the id of a shown window whose whole title matches,
-# waiting up to 10 s for one.
+# waiting up to 30 s for one.
 shown_window() {
   local tries found
-  for ((tries = 50; tries > 0; tries--)); do
+  for ((tries = 150; tries > 0; tries--)); do
     found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
     if [ -n "$found" ]; then
       echo "$found"

@@ -46,8 +46,11 @@ Xvfb_Server::Xvfb_Server() {
     dup2(null, 1);
     dup2(null, 2);
     const std::string fd = std::to_string(fds[1]);
+    // -noreset: by default the server resets whenever its last client leaves, and a
+    // client connecting during that reset is dropped; a poll of the root window's
+    // properties is such a last client while the window manager is still connecting.
     execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
-           "tcp", "+extension", "Composite", static_cast<char*>(nullptr));
+           "tcp", "-noreset", "+extension", "Composite", static_cast<char*>(nullptr));
     _exit(127);
   }
   setpgid(m_server, m_server);
