@@ -5,10 +5,28 @@
 
 started_pids=()
 
+# process_running <pid>: true while the process runs (an ended child not yet waited for
+# is a zombie, which kill -0 still finds).
+process_running() { [ -r "/proc/$1/status" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null; }
+
+# end_process <pid>: ends the process and waits until it has gone (Tockward saves its
+# items as it ends, so a folder is removed only after that); what still runs after 30 s
+# is killed.
+end_process() {
+  local tries
+  kill "$1" 2>/dev/null || return 0
+  for ((tries = 150; tries > 0; tries--)); do
+    process_running "$1" || break
+    sleep 0.2
+  done
+  kill -9 "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+
 # Ends what was started here, the last first; call it from an EXIT trap.
 end_started_processes() {
   local i
-  for ((i = ${#started_pids[@]} - 1; i >= 0; i--)); do kill "${started_pids[i]}" 2>/dev/null || true; done
+  for ((i = ${#started_pids[@]} - 1; i >= 0; i--)); do end_process "${started_pids[i]}"; done
 }
 
 # Brings the program folder and the demo generator up to date in the build folder $1.

@@ -15,7 +15,7 @@ work=$(mktemp -d)
 tockward=""
 end_all() {
   # Glyphpress starts Tockward in a session of its own, so it is ended by its own id.
-  [ -z "$tockward" ] || kill "$tockward" 2>/dev/null || true
+  [ -z "$tockward" ] || end_process "$tockward"
   end_started_processes
   rm -rf "$work"
 }

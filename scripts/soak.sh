@@ -137,7 +137,7 @@ answer_alerts() {
   done
 }
 
-alive() { [ -r "/proc/$tockward/status" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$tockward/status"; }
+alive() { process_running "$tockward"; }
 died() {
   local status=0
   wait "$tockward" || status=$?
