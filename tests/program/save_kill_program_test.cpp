@@ -230,11 +230,15 @@ class Save_Kill_Program : public testing::Test {
         60s, 5ms);
   }
 
-  std::string Shown_Titles() {
-    std::string titles;
+  /// The program's shown windows with their places, and where the pointer is.
+  std::string Shown_Places() {
+    std::string places;
     for (const Shown_Window& window : Shown_Windows(desktop))
-      if (window.pid == tockward->Pid()) titles += "\"" + window.title + "\" ";
-    return titles;
+      if (window.pid == tockward->Pid())
+        places += "\"" + window.title + "\" at " + std::to_string(window.at.x) + "," +
+                  std::to_string(window.at.y) + " " + std::to_string(window.at.width) + "x" +
+                  std::to_string(window.at.height) + "; ";
+    return places + "pointer " + desktop.Run({"xdotool", "getmouselocation"});
   }
 
   /// Presses the mouse on the dragged frame, moves it in steps towards the middle of
@@ -354,7 +358,7 @@ TEST_F(Save_Kill_Program, every_item_stays_in_one_whole_file_old_or_new_whenever
 
     Start();
     ASSERT_TRUE(Frames_Shown(before.at(DRAGGED_TITLE)))
-        << "round " << rounds << " shows " << Shown_Titles() << "\n"
+        << "round " << rounds << " shows " << Shown_Places() << "\n"
         << tockward->Stderr();
     watch.Restart();
     const auto start = Clock::now();
@@ -367,6 +371,10 @@ TEST_F(Save_Kill_Program, every_item_stays_in_one_whole_file_old_or_new_whenever
           std::thread([this, pid = tockward->Pid()] { Pick_From_Tray_Menu(desktop, pid, EXIT); });
     Clock::time_point menu_opened{};
     Wait_For_Moment(action, moment, watch, start, actor, menu_opened);
+    watch.Take();
+    // What stood on the screen when a save that should have come had not.
+    const std::string unsaved_screen =
+        moment != Moment::Spread && watch.Started() == 0 ? Shown_Places() : "";
     tockward->Signal(SIGKILL);
     int status = -1;
     ASSERT_TRUE(tockward->Wait_For_Exit(5s, &status));
@@ -376,7 +384,8 @@ TEST_F(Save_Kill_Program, every_item_stays_in_one_whole_file_old_or_new_whenever
       m_exit_saves_after =
           std::chrono::duration_cast<microseconds>(watch.First_Start() - menu_opened);
     if (moment != Moment::Spread) {
-      EXPECT_GT(watch.Started(), 0) << "round " << rounds << ": no save came";
+      EXPECT_GT(watch.Started(), 0)
+          << "round " << rounds << ": no save came; shown were " << unsaved_screen;
     }
 
     const bool killed = status == 128 + SIGKILL;
