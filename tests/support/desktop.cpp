@@ -23,9 +23,8 @@ Desktop::Desktop(bool compositor) {
   start({"openbox", "--sm-disable"});
   if (!Wait_Until(
           [&] {
-            return !Run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).empty() &&
-                   Run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") !=
-                       std::string::npos;
+            return Run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") !=
+                   std::string::npos;
           },
           DESKTOP_START_TIMEOUT))
     throw std::runtime_error("openbox did not start");
