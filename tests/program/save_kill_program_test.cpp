@@ -120,7 +120,8 @@ enum class Action { Drag, Exit };
 enum class Moment {
   Spread,       ///< anywhere in a drag, or from the tray menu's opening to a little past the saves
   In_A_Save,    ///< up to 200 microseconds after the n-th file's save began
-  After_Saves,  ///< up to 5 ms after "Exit" saved everything, up to 20 ms after the mouse went up
+  After_Saves,  ///< up to 5 ms after "Exit" saved everything, up to 20 ms after the mouse went
+                ///< up and a drag step saved
   COUNT
 };
 
@@ -291,11 +292,10 @@ class Save_Kill_Program : public testing::Test {
         break;
       }
       case Moment::After_Saves:
-        if (action == Action::Drag)
-          actor.join();
-        else
-          watch.Wait_Until([&](const Save_Watch& seen) { return seen.Finished() >= pass; },
-                           Clock::now() + 60s);
+        // A busy program may take the drag's steps well after the mouse went up.
+        if (action == Action::Drag) actor.join();
+        watch.Wait_Until([&](const Save_Watch& seen) { return seen.Finished() >= pass; },
+                         Clock::now() + 60s);
         // The program ends soon after "Exit" saved: a few milliseconds catch it on the way.
         Wait_For(Clock::now() + Uniform<microseconds>(0us, action == Action::Drag ? 20ms : 5ms));
         break;
