@@ -46,8 +46,16 @@ bool Follow_Drag(wxWindow& frame, const wxMouseEvent& event, int deltaX, int del
   return true;
 }
 
-void End_Drag(wxWindow& frame) {
-  if (frame.HasCapture()) frame.ReleaseMouse();
+bool End_Drag(wxWindow& frame, const wxMouseEvent& event, int deltaX, int deltaY, bool followed) {
+  if (!frame.HasCapture()) return false;
+  frame.ReleaseMouse();
+  // Once the frame has moved, the release may be reported against a place it has left.
+  if (followed) return false;
+  const wxPoint pointer = frame.ClientToScreen(event.GetPosition());
+  const wxPoint place(pointer.x - deltaX, pointer.y - deltaY);
+  if (place == frame.GetPosition()) return false;
+  frame.Move(place);
+  return true;
 }
 
 void Refuse_Picture_Close(wxCloseEvent& event) {

@@ -32,8 +32,11 @@ void Begin_Drag(wxTopLevelWindow& frame, const wxMouseEvent& event, int& deltaX,
 /// A motion with the left button down puts the frame under the pointer again;
 /// true when it did.
 bool Follow_Drag(wxWindow& frame, const wxMouseEvent& event, int deltaX, int deltaY);
-/// Left button up: the capture given back, if the frame still has it.
-void End_Drag(wxWindow& frame);
+/// Left button up: the capture given back, if the frame still has it. A drag that
+/// brought no motion it `followed` puts the frame under the pointer where the button
+/// went up; true when that moved it. The toolkit drops the motion that waited while a
+/// busy program lagged behind, so a quick drag may come as only a press and a release.
+bool End_Drag(wxWindow& frame, const wxMouseEvent& event, int deltaX, int deltaY, bool followed);
 
 /// A picture frame outlives every request to close it: its skin holds it for the
 /// whole run. A close that cannot be refused (the session ends) ends the program,

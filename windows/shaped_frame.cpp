@@ -29,10 +29,17 @@ void Shaped_Frame::SetWindowShape() {
   if (bmp.IsOk()) SetShape(Shape_Region(bmp, m_shape_tolerance));
 }
 
-void Shaped_Frame::OnLeftDown(wxMouseEvent& event) { Begin_Drag(*this, event, deltaX, deltaY); }
-
-void Shaped_Frame::OnMouseMove(wxMouseEvent& event) {
-  if (Follow_Drag(*this, event, deltaX, deltaY)) Save_After_Drag();
+void Shaped_Frame::OnLeftDown(wxMouseEvent& event) {
+  Begin_Drag(*this, event, deltaX, deltaY);
+  m_drag_followed = false;
 }
 
-void Shaped_Frame::OnLeftUp(wxMouseEvent&) { End_Drag(*this); }
+void Shaped_Frame::OnMouseMove(wxMouseEvent& event) {
+  if (!Follow_Drag(*this, event, deltaX, deltaY)) return;
+  m_drag_followed = true;
+  Save_After_Drag();
+}
+
+void Shaped_Frame::OnLeftUp(wxMouseEvent& event) {
+  if (End_Drag(*this, event, deltaX, deltaY, m_drag_followed)) Save_After_Drag();
+}

@@ -38,4 +38,5 @@ class Shaped_Frame : public Skin_Frame_Plumbing, public Digit_Places {
   virtual void Save_After_Drag() = 0;
 
   int m_shape_tolerance;
+  bool m_drag_followed = false;  // a motion of this drag moved the frame
 };

@@ -611,6 +611,32 @@ TEST_F(Skins, dragging_a_picture_frame_moves_it_alone_and_saves_the_items_at_eac
   EXPECT_FALSE(Saved_Countdown(0));
 }
 
+// A busy program gets its drag's motion dropped by the toolkit: only the press and the release.
+TEST_F(Skins, a_drag_that_brought_no_motion_ends_where_the_button_went_up) {
+  Countdown_type& countdown = Countdown("Quick drag", PICTURE_STYLE, 200, 210);
+  Shaped& frame = *countdown.the_window->Picture->set1;
+  const std::string window = Window_Of("Quick drag");
+  ASSERT_FALSE(window.empty());
+  ASSERT_TRUE(
+      Pump_Until([&] { return frame.Is_Placed() && Outer_Position(window) == wxPoint(200, 210); }));
+
+  Mouse(frame, wxEVT_LEFT_DOWN, wxPoint(5, 5), true);
+  Mouse(frame, wxEVT_LEFT_UP, wxPoint(25, 15), false);
+  EXPECT_FALSE(frame.HasCapture());
+  EXPECT_EQ(frame.GetPosition(), wxPoint(220, 220));
+  ASSERT_TRUE(Saved_Countdown(0));
+  EXPECT_EQ(Saved_Countdown(0)->window_x, 220);
+  EXPECT_EQ(Saved_Countdown(0)->window_y, 220);
+  EXPECT_TRUE(Pump_Until([&] { return Outer_Position(window) == wxPoint(220, 220); }));
+
+  // A click is a drag that went nowhere: nothing moves, nothing is written.
+  fs::remove(work.Path() / "countdown" / "0.cdw");
+  Mouse(frame, wxEVT_LEFT_DOWN, wxPoint(5, 5), true);
+  Mouse(frame, wxEVT_LEFT_UP, wxPoint(5, 5), false);
+  EXPECT_EQ(frame.GetPosition(), wxPoint(220, 220));
+  EXPECT_FALSE(Saved_Countdown(0));
+}
+
 TEST_F(Skins, stopwatch_pictures_save_on_every_move_and_end_at_the_loaded_place) {
   Stopwatch_type& stopwatch = Stopwatch("Loaded place", PICTURE_STYLE, 333, 222);
   const PictureStopwatchWindow& skin = *stopwatch.the_window->Picture;
