@@ -147,6 +147,16 @@ class Skins : public testing::Test {
     return Add(Stopwatches_down, Stopwatch_down_Count, name, style, x, y, Create_sdw_Window);
   }
 
+  /// The window of a picture frame made at (200, 210), once the window manager has put it
+  /// there: only then is a synthetic pointer where the test says. Empty if it never came.
+  static std::string Placed_Window(const Shaped& frame, const std::string& title) {
+    const std::string window = Window_Of(title);
+    const auto placed = [&] {
+      return frame.Is_Placed() && Outer_Position(window) == wxPoint(200, 210);
+    };
+    return !window.empty() && Pump_Until(placed) ? window : "";
+  }
+
   /// An item file of the working folder, read back; nullopt when there is none.
   std::optional<Stopwatch_type> Saved_Stopwatch(int index) const {
     Line_Stream file;
@@ -581,11 +591,8 @@ TEST_F(Skins, dragging_a_picture_frame_moves_it_alone_and_saves_the_items_at_eac
   Countdown_type& countdown = Countdown("Drag me", PICTURE_STYLE, 200, 210);
   Stopwatch("Saved too", 1, 30, 40);
   Shaped& frame = *countdown.the_window->Picture->set1;
-  const std::string window = Window_Of("Drag me");
+  const std::string window = Placed_Window(frame, "Drag me");
   ASSERT_FALSE(window.empty());
-  // The synthetic pointer is only where the test says once the frame stands where it was put.
-  ASSERT_TRUE(
-      Pump_Until([&] { return frame.Is_Placed() && Outer_Position(window) == wxPoint(200, 210); }));
 
   Mouse(frame, wxEVT_LEFT_DOWN, wxPoint(5, 5), true);
   EXPECT_TRUE(frame.HasCapture());
@@ -615,10 +622,8 @@ TEST_F(Skins, dragging_a_picture_frame_moves_it_alone_and_saves_the_items_at_eac
 TEST_F(Skins, a_drag_that_brought_no_motion_ends_where_the_button_went_up) {
   Countdown_type& countdown = Countdown("Quick drag", PICTURE_STYLE, 200, 210);
   Shaped& frame = *countdown.the_window->Picture->set1;
-  const std::string window = Window_Of("Quick drag");
+  const std::string window = Placed_Window(frame, "Quick drag");
   ASSERT_FALSE(window.empty());
-  ASSERT_TRUE(
-      Pump_Until([&] { return frame.Is_Placed() && Outer_Position(window) == wxPoint(200, 210); }));
 
   Mouse(frame, wxEVT_LEFT_DOWN, wxPoint(5, 5), true);
   Mouse(frame, wxEVT_LEFT_UP, wxPoint(25, 15), false);
@@ -659,10 +664,8 @@ TEST_F(Skins, stopwatch_pictures_save_on_every_move_and_end_at_the_loaded_place)
 
 TEST_F(Skins, a_drag_begun_before_the_window_manager_placed_the_frame_keeps_the_grab_point) {
   Shaped& frame = *Countdown("Early grab", PICTURE_STYLE, 200, 210).the_window->Picture->set1;
-  const std::string window = Window_Of("Early grab");
+  const std::string window = Placed_Window(frame, "Early grab");
   ASSERT_FALSE(window.empty());
-  ASSERT_TRUE(
-      Pump_Until([&] { return frame.Is_Placed() && Outer_Position(window) == wxPoint(200, 210); }));
   frame.Move(300, 310);  // asked for; the window manager has not moved it yet
   Mouse(frame, wxEVT_LEFT_DOWN, wxPoint(5, 5), true);
   ASSERT_TRUE(Pump_Until([&] { return Outer_Position(window) == wxPoint(300, 310); }));
