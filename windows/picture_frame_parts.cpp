@@ -39,10 +39,19 @@ void Begin_Drag(wxTopLevelWindow& frame, const wxMouseEvent& event, int& deltaX,
   deltaY = pointer.y - corner.y;
 }
 
+namespace {
+
+/// Where the frame stands with its grab point under the event's pointer.
+wxPoint Place_Under_Pointer(const wxWindow& frame, const wxMouseEvent& event, int deltaX,
+                            int deltaY) {
+  return frame.ClientToScreen(event.GetPosition()) - wxPoint(deltaX, deltaY);
+}
+
+}  // namespace
+
 bool Follow_Drag(wxWindow& frame, const wxMouseEvent& event, int deltaX, int deltaY) {
   if (!event.Dragging() || !event.LeftIsDown()) return false;
-  const wxPoint pointer = frame.ClientToScreen(event.GetPosition());
-  frame.Move(pointer.x - deltaX, pointer.y - deltaY);
+  frame.Move(Place_Under_Pointer(frame, event, deltaX, deltaY));
   return true;
 }
 
@@ -51,8 +60,7 @@ bool End_Drag(wxWindow& frame, const wxMouseEvent& event, int deltaX, int deltaY
   frame.ReleaseMouse();
   // Once the frame has moved, the release may be reported against a place it has left.
   if (followed) return false;
-  const wxPoint pointer = frame.ClientToScreen(event.GetPosition());
-  const wxPoint place(pointer.x - deltaX, pointer.y - deltaY);
+  const wxPoint place = Place_Under_Pointer(frame, event, deltaX, deltaY);
   if (place == frame.GetPosition()) return false;
   frame.Move(place);
   return true;
