@@ -27,19 +27,22 @@ wxRegion Shape_Region(const wxBitmap& shape, int tolerance) {
   return region;
 }
 
-void Begin_Drag(wxTopLevelWindow& frame, const wxMouseEvent& event, int& deltaX, int& deltaY) {
-  // A second press before the release (a double click) keeps the capture it has.
-  if (!frame.HasCapture()) frame.CaptureMouse();
-  // Both corners as the window system has them now: the frame's own position
-  // may be one the window manager has not carried out yet.
-  const wxPoint pointer = frame.ClientToScreen(event.GetPosition());
-  wxPoint corner = frame.GetPosition();
-  Outer_Position_On_Screen(frame, corner.x, corner.y);
-  deltaX = pointer.x - corner.x;
-  deltaY = pointer.y - corner.y;
-}
-
 namespace {
+
+/// Where the client area's corner lies from the outer corner. The window manager
+/// may carry out a move between two reads of the window system, so both come from
+/// a frame that stood still while they were read.
+wxPoint Client_Offset_In_Frame(const wxTopLevelWindow& frame) {
+  wxPoint before = frame.GetPosition();
+  Outer_Position_On_Screen(frame, before.x, before.y);
+  for (int tries = 1;; ++tries) {
+    const wxPoint origin = frame.ClientToScreen(wxPoint(0, 0));
+    wxPoint after = before;
+    Outer_Position_On_Screen(frame, after.x, after.y);
+    if (after == before || tries == 5) return origin - after;
+    before = after;
+  }
+}
 
 /// Where the frame stands with its grab point under the event's pointer.
 wxPoint Place_Under_Pointer(const wxWindow& frame, const wxMouseEvent& event, int deltaX,
@@ -48,6 +51,16 @@ wxPoint Place_Under_Pointer(const wxWindow& frame, const wxMouseEvent& event, in
 }
 
 }  // namespace
+
+void Begin_Drag(wxTopLevelWindow& frame, const wxMouseEvent& event, int& deltaX, int& deltaY) {
+  // A second press before the release (a double click) keeps the capture it has.
+  if (!frame.HasCapture()) frame.CaptureMouse();
+  // Measured from the window system's corners: the frame's own position may be
+  // one the window manager has not carried out yet.
+  const wxPoint grab = event.GetPosition() + Client_Offset_In_Frame(frame);
+  deltaX = grab.x;
+  deltaY = grab.y;
+}
 
 bool Follow_Drag(wxWindow& frame, const wxMouseEvent& event, int deltaX, int deltaY) {
   if (!event.Dragging() || !event.LeftIsDown()) return false;
