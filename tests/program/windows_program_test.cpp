@@ -8,6 +8,7 @@
 #include "tests/program/desktop_suite.h"
 #include "tests/program/item_file_text.h"
 #include "tests/program/program_harness.h"
+#include "tests/program/shown_windows.h"
 #include "tests/program/tray_menu.h"
 
 namespace {
@@ -45,6 +46,15 @@ class Windows_Program : public Tockward_Suite {
 
   std::string Frame_Of(const std::string& title) { return Wait_For_Window(*desktop, title); }
 
+  /// What the desktop showed instead of a frame that did not come.
+  std::string Not_Shown_Report() {
+    std::string report = tockward->Running() ? "Tockward runs" : "Tockward has ended";
+    report += "; shown: ";
+    for (const Shown_Window& window : Shown_Windows(*desktop))
+      report += "\"" + window.title + "\" (pid " + std::to_string(window.pid) + "); ";
+    return report + "its errors: " + tockward->Stderr();
+  }
+
   /// Right-clicks the frame and picks the menu entry of that position (1 = "Center").
   void Pick_From_Menu(const std::string& window, int entry) {
     Click(*desktop, window, 20, 10, 3);
@@ -60,7 +70,7 @@ TEST_F(Windows_Program, plain_items_open_at_their_places_in_their_layers_and_tic
   const std::string on_top = Frame_Of("On top countdown");
   const std::string stopwatch = Frame_Of("Plain stopwatch");
   const std::string timer = Frame_Of("Plain timer");
-  ASSERT_FALSE(plain.empty()) << tockward->Stderr();
+  ASSERT_FALSE(plain.empty()) << Not_Shown_Report();
   ASSERT_FALSE(on_top.empty());
   ASSERT_FALSE(stopwatch.empty());
   ASSERT_FALSE(timer.empty());
@@ -93,7 +103,7 @@ TEST_F(Windows_Program, plain_items_open_at_their_places_in_their_layers_and_tic
 
 TEST_F(Windows_Program, hide_hides_the_pair_and_always_on_top_swaps_in_the_twin) {
   const std::string plain = Frame_Of("Plain countdown");
-  ASSERT_FALSE(plain.empty()) << tockward->Stderr();
+  ASSERT_FALSE(plain.empty()) << Not_Shown_Report();
   Pick_From_Menu(plain, 3);  // "Always on Top"
   EXPECT_TRUE(Wait_Until([&] {
     const auto shown = Find_Windows(*desktop, "Plain countdown");
@@ -108,7 +118,7 @@ TEST_F(Windows_Program, hide_hides_the_pair_and_always_on_top_swaps_in_the_twin)
 
 TEST_F(Windows_Program, set_transparancy_opens_a_dialog_whose_slider_changes_the_frame) {
   const std::string plain = Frame_Of("Plain countdown");
-  ASSERT_FALSE(plain.empty()) << tockward->Stderr();
+  ASSERT_FALSE(plain.empty()) << Not_Shown_Report();
   EXPECT_EQ(Window_Property(*desktop, plain, "_NET_WM_WINDOW_OPACITY"), "");
   Pick_From_Menu(plain, 4);  // "Set Transparancy"
   const std::string dialog = Frame_Of("Set Transparancy");
