@@ -17,17 +17,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The fourth field of /proc/<pid>/stat, after the command name in parentheses.
-pid_t Parent_Of(const fs::path& process) {
-  const std::string stat = Read_File(process / "stat");
-  const auto name_end = stat.rfind(')');
-  if (name_end == std::string::npos) return -1;
-  std::istringstream rest(stat.substr(name_end + 1));
+struct Process_Stat {
+  std::string name;
   char state = 0;
   pid_t parent = -1;
-  rest >> state >> parent;
-  return parent;
+};
+
+// The command name stands in parentheses and may itself hold any character.
+Process_Stat Read_Stat(const fs::path& process) {
+  const std::string stat = Read_File(process / "stat");
+  Process_Stat read;
+  const auto name_start = stat.find('(');
+  const auto name_end = stat.rfind(')');
+  if (name_start == std::string::npos || name_end == std::string::npos) return read;
+  read.name = stat.substr(name_start + 1, name_end - name_start - 1);
+  std::istringstream rest(stat.substr(name_end + 1));
+  rest >> read.state >> read.parent;
+  return read;
 }
+
+pid_t Parent_Of(const fs::path& process) { return Read_Stat(process).parent; }
 
 }  // namespace
 
@@ -102,6 +111,17 @@ Running_Program::Running_Program(const Desktop& desktop, const fs::path& executa
       options.working_directory.empty() ? fs::temp_directory_path() : options.working_directory;
   m_pid = Spawn(argv, Child_Environment(desktop.Display(), front, options.environment), directory,
                 m_output->Path() / "stdout", m_output->Path() / "stderr", options.file_size_limit);
+}
+
+std::string Thread_States(pid_t pid) {
+  std::string states;
+  std::error_code ignored;
+  for (const auto& task :
+       fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", ignored)) {
+    const Process_Stat stat = Read_Stat(task.path());
+    states += stat.name + " " + stat.state + " " + Read_File(task.path() / "wchan") + "; ";
+  }
+  return states;
 }
 
 void Adopt_Orphans() {

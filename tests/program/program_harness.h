@@ -72,6 +72,10 @@ struct Run_Options {
 /// program that one of its programs started detached can still be waited for.
 void Adopt_Orphans();
 
+/// Each thread of a process: its name, its state and where in the kernel it waits, which
+/// tells a program stuck in a call from one idle in its event loop.
+std::string Thread_States(pid_t pid);
+
 /// A program started on a desktop; killed with SIGKILL if still running at the end.
 class Running_Program {
  public:

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -17,22 +16,6 @@ namespace {
 using namespace program_test;
 
 constexpr int PLAIN_STYLE = 1;  // the plain style of the program folder
-
-/// Each thread of a process: its name, its state and where in the kernel it waits, which
-/// tells a program stuck in a call from one idle in its event loop.
-std::string Thread_States(pid_t pid) {
-  std::string states;
-  std::error_code ignored;
-  const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
-  for (const auto& task : std::filesystem::directory_iterator(tasks, ignored)) {
-    const std::string stat = Read_File(task.path() / "stat");
-    const auto name_end = stat.rfind(')');
-    if (name_end == std::string::npos || name_end + 2 >= stat.size()) continue;
-    states += stat.substr(stat.find('(') + 1, name_end - stat.find('(') - 1) + " " +
-              stat[name_end + 2] + " " + Read_File(task.path() / "wchan") + "; ";
-  }
-  return states;
-}
 
 std::string Pixels(const Desktop& desktop, const std::string& window) {
   return desktop.Run({"import", "-window", window, "rgb:-"});
