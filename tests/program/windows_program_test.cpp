@@ -96,7 +96,7 @@ TEST_F(Windows_Program, plain_items_open_at_their_places_in_their_layers_and_tic
 
   // "Start" (the frame's first button) makes it count.
   Click(*desktop, stopwatch, 10, 10);
-  desktop->Run({"xdotool", "key", "space"});
+  ASSERT_TRUE(Press_Keys_In(*desktop, stopwatch, {"space"}));
   EXPECT_TRUE(Wait_Until([&] { return Pixels(*desktop, stopwatch) != stopwatch_before; }, 20s));
   const std::string counting = Pixels(*desktop, stopwatch);
   EXPECT_TRUE(Wait_Until([&] { return Pixels(*desktop, stopwatch) != counting; }, 20s));
@@ -137,7 +137,7 @@ TEST_F(Windows_Program, closing_a_frame_hides_it_and_the_program_goes_on) {
   const std::string stopwatch = Frame_Of("Plain stopwatch");
   ASSERT_FALSE(stopwatch.empty()) << tockward->Stderr();
   Click(*desktop, stopwatch, 10, 10);
-  desktop->Run({"xdotool", "key", "alt+F4"});  // the window manager's close
+  ASSERT_TRUE(Press_Keys_In(*desktop, stopwatch, {"alt+F4"}));  // the window manager's close
   EXPECT_TRUE(Wait_Until([&] { return Find_Windows(*desktop, "Plain stopwatch").empty(); }));
   std::this_thread::sleep_for(500ms);
   EXPECT_TRUE(tockward->Running()) << tockward->Stderr();

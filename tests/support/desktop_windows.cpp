@@ -100,4 +100,14 @@ void Click(const Desktop& desktop, const std::string& window, int x, int y, int 
                std::to_string(y), "click", std::to_string(button)});
 }
 
+bool Press_Keys_In(const Desktop& desktop, const std::string& window,
+                   const std::vector<std::string>& keys, std::chrono::milliseconds timeout) {
+  const auto active = [&] { return desktop.Run({"xdotool", "getactivewindow"}) == window + "\n"; };
+  if (!Wait_Until(active, timeout)) return false;
+  std::vector<std::string> press{"xdotool", "key"};
+  press.insert(press.end(), keys.begin(), keys.end());
+  desktop.Run(press);
+  return true;
+}
+
 }  // namespace testing_support

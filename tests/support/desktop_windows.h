@@ -40,5 +40,10 @@ std::string Window_Property(const Desktop& desktop, const std::string& window,
 bool Above(const Desktop& desktop, const std::string& window);
 /// Clicks at a point relative to the window's top-left corner.
 void Click(const Desktop& desktop, const std::string& window, int x, int y, int button = 1);
+/// Presses the keys (xdotool's names) once the window manager has made the window the
+/// active one, since keys pressed before then go to whichever window had the focus;
+/// false, and nothing pressed, when it was not made active within the timeout.
+bool Press_Keys_In(const Desktop& desktop, const std::string& window,
+                   const std::vector<std::string>& keys, std::chrono::milliseconds timeout = 30s);
 
 }  // namespace testing_support
