@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <sstream>
 #include <thread>
 
 #include "tests/program/desktop_suite.h"
@@ -19,6 +20,22 @@ constexpr int PLAIN_STYLE = 1;  // the plain style of the program folder
 
 std::string Pixels(const Desktop& desktop, const std::string& window) {
   return desktop.Run({"import", "-window", window, "rgb:-"});
+}
+
+/// Each window the process made, shown or not, with its name and whether it is mapped:
+/// tells frames never made or never mapped from frames the window manager did not take.
+std::string Windows_Made_By(const Desktop& desktop, pid_t pid) {
+  std::string windows;
+  std::istringstream ids(desktop.Run({"xdotool", "search", "--pid", std::to_string(pid)}));
+  for (std::string id; std::getline(ids, id);) {
+    std::istringstream info(desktop.Run({"xwininfo", "-id", id}));
+    for (std::string line; std::getline(info, line);)
+      if (line.find("Window id:") != std::string::npos ||
+          line.find("Map State:") != std::string::npos)
+        windows += line.substr(line.find_first_not_of(' ')) + " ";
+    windows += "; ";
+  }
+  return windows;
 }
 
 class Windows_Program : public Tockward_Suite {
@@ -49,7 +66,8 @@ class Windows_Program : public Tockward_Suite {
   /// What the desktop showed instead of a frame that did not come.
   std::string Not_Shown_Report() {
     std::string report = tockward->Running()
-                             ? "Tockward runs, its threads: " + Thread_States(tockward->Pid())
+                             ? "Tockward runs, its threads: " + Thread_States(tockward->Pid()) +
+                                   "its windows: " + Windows_Made_By(*desktop, tockward->Pid())
                              : std::string("Tockward has ended");
     report += "; shown: ";
     for (const Shown_Window& window : Shown_Windows(*desktop))
