@@ -363,12 +363,14 @@ TEST_F(Save_Kill_Program, every_item_stays_in_one_whole_file_old_or_new_whenever
     watch.Restart();
     const auto start = Clock::now();
     std::thread actor;
+    std::string tray_menu_fault;  // what kept the walk through the tray menu from "Exit"
     if (action == Action::Drag)
       actor = std::thread(
           [this, command = Drag_Command(before.at(DRAGGED_TITLE))] { desktop.Run(command); });
     else
-      actor =
-          std::thread([this, pid = tockward->Pid()] { Pick_From_Tray_Menu(desktop, pid, EXIT); });
+      actor = std::thread([this, &tray_menu_fault, pid = tockward->Pid()] {
+        tray_menu_fault = Pick_From_Tray_Menu(desktop, pid, EXIT);
+      });
     Clock::time_point menu_opened{};
     Wait_For_Moment(action, moment, watch, start, actor, menu_opened);
     watch.Take();
@@ -384,8 +386,8 @@ TEST_F(Save_Kill_Program, every_item_stays_in_one_whole_file_old_or_new_whenever
       m_exit_saves_after =
           std::chrono::duration_cast<microseconds>(watch.First_Start() - menu_opened);
     if (moment != Moment::Spread) {
-      EXPECT_GT(watch.Started(), 0)
-          << "round " << rounds << ": no save came; shown were " << unsaved_screen;
+      EXPECT_GT(watch.Started(), 0) << "round " << rounds << ": no save came; shown were "
+                                    << unsaved_screen << " " << tray_menu_fault;
     }
 
     const bool killed = status == 128 + SIGKILL;

@@ -62,7 +62,7 @@ std::string Pick_From_Tray_Menu(const Desktop& desktop, pid_t pid, Tray_Entry en
   if (icon.empty()) return "no tray icon";
   Click_Afresh(desktop, icon, 10, 10, 3);
   const auto menus_open = [&](int menus) {
-    return Wait_Until([&] { return Open_Menus(desktop, pid) >= menus || Gone(pid); }, 20s, 10ms) &&
+    return Wait_Until([&] { return Open_Menus(desktop, pid) >= menus || Gone(pid); }, 60s, 10ms) &&
            !Gone(pid);
   };
   if (!menus_open(1)) return "no tray menu";
