@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <memory>
+#include <sstream>
 
 namespace program_test {
 namespace {
@@ -103,6 +104,22 @@ void Read_Tray(Display* display, Window host, const Atoms& atoms,
   }
 }
 
+/// Each window the process made, shown or not, with its name and whether it is mapped:
+/// tells frames never made or never mapped from frames the window manager did not take.
+std::string Windows_Made_By(const Desktop& desktop, pid_t pid) {
+  std::string windows;
+  std::istringstream ids(desktop.Run({"xdotool", "search", "--pid", std::to_string(pid)}));
+  for (std::string id; std::getline(ids, id);) {
+    std::istringstream info(desktop.Run({"xwininfo", "-id", id}));
+    for (std::string line; std::getline(info, line);)
+      if (line.find("Window id:") != std::string::npos ||
+          line.find("Map State:") != std::string::npos)
+        windows += line.substr(line.find_first_not_of(' ')) + " ";
+    windows += "; ";
+  }
+  return windows;
+}
+
 }  // namespace
 
 std::vector<Shown_Window> Shown_Windows(const Desktop& desktop) {
@@ -131,6 +148,17 @@ std::vector<Shown_Window> Shown_Windows(const Desktop& desktop) {
     if (Is_Tray_Host(display.get(), client)) Read_Tray(display.get(), client, atoms, shown);
   }
   return shown;
+}
+
+std::string Not_Shown_Report(const Desktop& desktop, Running_Program& program) {
+  std::string report = program.Running()
+                           ? "the program runs, its threads: " + Thread_States(program.Pid()) +
+                                 "its windows: " + Windows_Made_By(desktop, program.Pid())
+                           : std::string("the program has ended");
+  report += "; shown: ";
+  for (const Shown_Window& window : Shown_Windows(desktop))
+    report += "\"" + window.title + "\" (pid " + std::to_string(window.pid) + "); ";
+  return report + "its errors: " + program.Stderr();
 }
 
 }  // namespace program_test

@@ -25,4 +25,8 @@ struct Shown_Window {
 /// (menus) and the icons in the tray host, each icon before its children.
 std::vector<Shown_Window> Shown_Windows(const Desktop& desktop);
 
+/// What the desktop showed instead of a frame of the program that did not come: whether
+/// the program runs, its threads' states, each window it made, and every shown window.
+std::string Not_Shown_Report(const Desktop& desktop, Running_Program& program);
+
 }  // namespace program_test

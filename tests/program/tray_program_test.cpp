@@ -13,6 +13,7 @@
 #include "tests/program/file_renames.h"
 #include "tests/program/item_file_text.h"
 #include "tests/program/program_harness.h"
+#include "tests/program/shown_windows.h"
 #include "tests/program/tray_menu.h"
 
 namespace {
@@ -187,7 +188,7 @@ TEST_F(Tray_Program, every_item_entry_of_the_menu_opens_its_own_list) {
       {TIMERS, TRANSPARENCY, "Select Timer to change Transparnacy"},
   };
   const std::string alpha = Frame_Of("Alpha");
-  ASSERT_FALSE(alpha.empty()) << tockward->Stderr();
+  ASSERT_FALSE(alpha.empty()) << Not_Shown_Report(*desktop, *tockward);
   const auto alpha_at = Outer_Position(*desktop, alpha);
   for (const Case& c : cases) {
     const std::string list = Open_List(c.submenu, c.entry, c.title);
@@ -223,7 +224,7 @@ TEST_F(Tray_Program, exit_saves_every_kind_in_order_and_ends_with_status_0) {
   const std::string birthday = folder.Read("countdown/Birthday.cdw");
   const auto birthday_before = fs::last_write_time(folder.Path() / "countdown" / "Birthday.cdw");
   Start();
-  ASSERT_FALSE(Frame_Of("Birthday").empty()) << tockward->Stderr();
+  ASSERT_FALSE(Frame_Of("Birthday").empty()) << Not_Shown_Report(*desktop, *tockward);
   const int icons_before = Tray_Icon_Count(*desktop);
   Renames_Into saves(folder.Path() / "countdown");
 
@@ -257,7 +258,7 @@ TEST_F(Tray_Program,
   fs::permissions(folder.Path() / "Tockward Editor", fs::perms::owner_all);
   const std::string before = folder.Read("countdown/0.cdw");
   Start();
-  ASSERT_FALSE(Frame_Of("Alpha").empty()) << tockward->Stderr();
+  ASSERT_FALSE(Frame_Of("Alpha").empty()) << Not_Shown_Report(*desktop, *tockward);
 
   EXPECT_EQ(Exit_Status(LAUNCH_EDITOR), 0) << tockward->Stderr();
   EXPECT_TRUE(Wait_Until([&] { return folder.Exists("editor.log"); }, 20s)) << "the stand-in ran";
@@ -276,7 +277,7 @@ TEST_F(Tray_Program, launch_editor_without_an_editor_still_saves_and_ends) {
                Item_File(Framed<Countup_type>("Since", PLAIN_STYLE, 140, 160), Countup_Layout));
   const auto written_before = fs::last_write_time(folder.Path() / "countdown" / "0.ups");
   Start();
-  ASSERT_FALSE(Frame_Of("Since").empty()) << tockward->Stderr();
+  ASSERT_FALSE(Frame_Of("Since").empty()) << Not_Shown_Report(*desktop, *tockward);
   std::this_thread::sleep_for(20ms);
 
   EXPECT_EQ(Exit_Status(LAUNCH_EDITOR), 0) << tockward->Stderr();

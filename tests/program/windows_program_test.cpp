@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
-#include <sstream>
 #include <thread>
 
 #include "tests/program/desktop_suite.h"
@@ -20,22 +19,6 @@ constexpr int PLAIN_STYLE = 1;  // the plain style of the program folder
 
 std::string Pixels(const Desktop& desktop, const std::string& window) {
   return desktop.Run({"import", "-window", window, "rgb:-"});
-}
-
-/// Each window the process made, shown or not, with its name and whether it is mapped:
-/// tells frames never made or never mapped from frames the window manager did not take.
-std::string Windows_Made_By(const Desktop& desktop, pid_t pid) {
-  std::string windows;
-  std::istringstream ids(desktop.Run({"xdotool", "search", "--pid", std::to_string(pid)}));
-  for (std::string id; std::getline(ids, id);) {
-    std::istringstream info(desktop.Run({"xwininfo", "-id", id}));
-    for (std::string line; std::getline(info, line);)
-      if (line.find("Window id:") != std::string::npos ||
-          line.find("Map State:") != std::string::npos)
-        windows += line.substr(line.find_first_not_of(' ')) + " ";
-    windows += "; ";
-  }
-  return windows;
 }
 
 class Windows_Program : public Tockward_Suite {
@@ -63,18 +46,6 @@ class Windows_Program : public Tockward_Suite {
 
   std::string Frame_Of(const std::string& title) { return Wait_For_Window(*desktop, title); }
 
-  /// What the desktop showed instead of a frame that did not come.
-  std::string Not_Shown_Report() {
-    std::string report = tockward->Running()
-                             ? "Tockward runs, its threads: " + Thread_States(tockward->Pid()) +
-                                   "its windows: " + Windows_Made_By(*desktop, tockward->Pid())
-                             : std::string("Tockward has ended");
-    report += "; shown: ";
-    for (const Shown_Window& window : Shown_Windows(*desktop))
-      report += "\"" + window.title + "\" (pid " + std::to_string(window.pid) + "); ";
-    return report + "its errors: " + tockward->Stderr();
-  }
-
   /// Right-clicks the frame and picks the menu entry of that position (1 = "Center").
   void Pick_From_Menu(const std::string& window, int entry) {
     Click(*desktop, window, 20, 10, 3);
@@ -90,7 +61,7 @@ TEST_F(Windows_Program, plain_items_open_at_their_places_in_their_layers_and_tic
   const std::string on_top = Frame_Of("On top countdown");
   const std::string stopwatch = Frame_Of("Plain stopwatch");
   const std::string timer = Frame_Of("Plain timer");
-  ASSERT_FALSE(plain.empty()) << Not_Shown_Report();
+  ASSERT_FALSE(plain.empty()) << Not_Shown_Report(*desktop, *tockward);
   ASSERT_FALSE(on_top.empty());
   ASSERT_FALSE(stopwatch.empty());
   ASSERT_FALSE(timer.empty());
@@ -123,7 +94,7 @@ TEST_F(Windows_Program, plain_items_open_at_their_places_in_their_layers_and_tic
 
 TEST_F(Windows_Program, hide_hides_the_pair_and_always_on_top_swaps_in_the_twin) {
   const std::string plain = Frame_Of("Plain countdown");
-  ASSERT_FALSE(plain.empty()) << Not_Shown_Report();
+  ASSERT_FALSE(plain.empty()) << Not_Shown_Report(*desktop, *tockward);
   Pick_From_Menu(plain, 3);  // "Always on Top"
   EXPECT_TRUE(Wait_Until([&] {
     const auto shown = Find_Windows(*desktop, "Plain countdown");
@@ -138,7 +109,7 @@ TEST_F(Windows_Program, hide_hides_the_pair_and_always_on_top_swaps_in_the_twin)
 
 TEST_F(Windows_Program, set_transparancy_opens_a_dialog_whose_slider_changes_the_frame) {
   const std::string plain = Frame_Of("Plain countdown");
-  ASSERT_FALSE(plain.empty()) << Not_Shown_Report();
+  ASSERT_FALSE(plain.empty()) << Not_Shown_Report(*desktop, *tockward);
   EXPECT_EQ(Window_Property(*desktop, plain, "_NET_WM_WINDOW_OPACITY"), "");
   Pick_From_Menu(plain, 4);  // "Set Transparancy"
   const std::string dialog = Frame_Of("Set Transparancy");
@@ -153,7 +124,7 @@ TEST_F(Windows_Program, set_transparancy_opens_a_dialog_whose_slider_changes_the
 
 TEST_F(Windows_Program, closing_a_frame_hides_it_and_the_program_goes_on) {
   const std::string stopwatch = Frame_Of("Plain stopwatch");
-  ASSERT_FALSE(stopwatch.empty()) << tockward->Stderr();
+  ASSERT_FALSE(stopwatch.empty()) << Not_Shown_Report(*desktop, *tockward);
   Click(*desktop, stopwatch, 10, 10);
   ASSERT_TRUE(Press_Keys_In(*desktop, stopwatch, {"alt+F4"}));  // the window manager's close
   EXPECT_TRUE(Wait_Until([&] { return Find_Windows(*desktop, "Plain stopwatch").empty(); }));
