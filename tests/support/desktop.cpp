@@ -1,5 +1,6 @@
 #include "tests/support/desktop.h"
 
+#include <X11/Xlib.h>
 #include <sys/wait.h>
 
 #include <stdexcept>
@@ -14,6 +15,18 @@ namespace {
 // A busy machine can take far longer than an idle one to start the desktop; the
 // deadline is only reached when something is truly wrong.
 constexpr std::chrono::seconds DESKTOP_START_TIMEOUT{120};
+
+// A compositing manager owns its screen's _NET_WM_CM_S<n> selection once it manages
+// the screen; a program started before then would meet a desktop still changing.
+bool Compositor_Runs(const std::string& display_name) {
+  Display* display = XOpenDisplay(display_name.c_str());
+  if (display == nullptr) return false;
+  const std::string selection = "_NET_WM_CM_S" + std::to_string(DefaultScreen(display));
+  const bool owned =
+      XGetSelectionOwner(display, XInternAtom(display, selection.c_str(), False)) != None;
+  XCloseDisplay(display);
+  return owned;
+}
 }  // namespace
 
 Desktop::Desktop(bool compositor) {
@@ -36,7 +49,10 @@ Desktop::Desktop(bool compositor) {
           },
           DESKTOP_START_TIMEOUT))
     throw std::runtime_error("trayer did not start");
-  if (compositor) start({"xcompmgr"});
+  if (!compositor) return;
+  start({"xcompmgr"});
+  if (!Wait_Until([&] { return Compositor_Runs(Display()); }, DESKTOP_START_TIMEOUT))
+    throw std::runtime_error("xcompmgr did not start");
 }
 
 Desktop::~Desktop() {
