@@ -6,15 +6,11 @@
 #include <algorithm>
 
 #include "items/alert_buttons.h"
+#include "items/fixed_ids.h"
 #include "items/window_icon.h"
 #include "platform/frame_mapping.h"
 
 namespace {
-
-// The toolkit asserts on window ids of 32767 and more, so the buttons' fixed ids
-// 100005 and 100004 keep their last digits below that limit.
-constexpr wxWindowID Finish_Id = 6005;
-constexpr wxWindowID Snooze_Id = 6004;
 
 // Only the buttons may close a frame that has no close box.
 void Refuse_Close_Without_Box(wxFrame& frame) {
@@ -70,8 +66,8 @@ void Alert_Frame::Fit_To_Text_And_Centre() {
 
 void Item_Alert_Frame::Init_For_Item(const wxString& text, int owner, int index, int finish_x) {
   Make_Panel_And_Text(text, 60);
-  Make_Button(Finish_Id, "Finish", finish_x);
-  Bind(wxEVT_BUTTON, &Item_Alert_Frame::onOKclick, this, Finish_Id);
+  Make_Button(ID_FINISH, "Finish", finish_x);
+  Bind(wxEVT_BUTTON, &Item_Alert_Frame::onOKclick, this, ID_FINISH);
   which_homestar = owner;
   which_number = index;
 }
@@ -83,7 +79,7 @@ void Item_Alert_Frame::onOKclick(wxCommandEvent&) {
 
 void Finish_Or_Snooze_Frame::Init(const wxString& text, int owner, int index) {
   Init_For_Item(text, owner, index, 70);
-  Make_Button(Snooze_Id, "Snooze", 155);
-  Bind(wxEVT_BUTTON, &Finish_Or_Snooze_Frame::onSnoozeclick, this, Snooze_Id);
+  Make_Button(ID_SNOOZE, "Snooze", 155);
+  Bind(wxEVT_BUTTON, &Finish_Or_Snooze_Frame::onSnoozeclick, this, ID_SNOOZE);
   Fit_To_Text_And_Centre();
 }

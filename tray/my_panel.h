@@ -4,13 +4,15 @@
 #include <wx/listbox.h>
 #include <wx/panel.h>
 
+#include "items/fixed_ids.h"
+
 class TListbox;
 
 /// The button panel beside a list of items: its "Select" applies the list's window
 /// action to the chosen item and closes the list.
 class MyPanel : public wxPanel {
  public:
-  static constexpr int ID_SELECT = 5034;
+  static constexpr int ID_SELECT = ID_LIST_SELECT;
 
   MyPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
 

@@ -1,7 +1,5 @@
 #include "windows/frame_command_ids.h"
 
-#include <array>
-
 Menu_Command Command_Of_Menu_Id(int id) {
   const int low = id & 0xFFFF;
   if (low == (ID_MENU_CENTER & 0xFFFF)) return Menu_Command::Center;
@@ -13,11 +11,6 @@ Menu_Command Command_Of_Menu_Id(int id) {
 
 namespace {
 
-// The LED panel's scroll timer, the tray menu, the list windows' "Select", the
-// menu and dialog ids above.
-constexpr std::array Fixed_Ids{1000, 1100, 1101, 1102, 5034};
-constexpr int FIRST_FIXED_FRAME_ID = ID_MENU_CENTER;
-constexpr int LAST_FIXED_FRAME_ID = ID_TRANSPARENCY_OK;
 // The toolkit's stock ids: a button with one of them may take the stock label.
 constexpr int FIRST_STOCK_ID = 4999;
 constexpr int LAST_STOCK_ID = 5999;
@@ -25,9 +18,8 @@ constexpr int LAST_STOCK_ID = 5999;
 }  // namespace
 
 bool Is_Reserved_Id(int id) {
-  for (const int fixed : Fixed_Ids)
+  for (const int fixed : FIXED_IDS)
     if (id == fixed) return true;
-  if (id >= FIRST_FIXED_FRAME_ID && id <= LAST_FIXED_FRAME_ID) return true;
   return id >= FIRST_STOCK_ID && id <= LAST_STOCK_ID;
 }
 

@@ -2,18 +2,7 @@
 
 #include <random>
 
-// The toolkit takes window and menu ids below 32767 only, so the program's own
-// fixed ids sit just above the toolkit's stock range.
-
-// The context menu of every item frame.
-inline constexpr int ID_MENU_CENTER = 6000;
-inline constexpr int ID_MENU_HIDE = 6001;
-inline constexpr int ID_MENU_ON_TOP = 6002;
-inline constexpr int ID_MENU_TRANSPARENCY = 6003;
-
-// The transparency dialog.
-inline constexpr int ID_TRANSPARENCY_SLIDER = 6004;
-inline constexpr int ID_TRANSPARENCY_OK = 6005;
+#include "items/fixed_ids.h"
 
 /// Which skin a transparency dialog acts on (windowstyle).
 enum Window_Style_Code { WINDOWSTYLE_PLAIN = 1, WINDOWSTYLE_LED = 3, WINDOWSTYLE_PICTURE = 5 };

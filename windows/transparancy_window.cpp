@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 
+#include "items/fixed_ids.h"
 #include "items/window_icon.h"
 #include "platform/frame_mapping.h"
 #include "windows/frame_command_ids.h"
