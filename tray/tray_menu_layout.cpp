@@ -2,38 +2,70 @@
 
 #include <array>
 
+#include "tray/list_commands.h"
+
 namespace {
 
 constexpr Menu_Line Entry(int id, const char* label) { return {Menu_Line_Kind::Entry, id, label}; }
+constexpr Menu_Line Entry(Item_Command command, const char* label) {
+  return Entry(Menu_Id(command), label);
+}
 constexpr Menu_Line SEPARATOR{Menu_Line_Kind::Separator};
 
 // The countdown submenu has "Show" above "Hide" and spells two labels its own way.
 constexpr std::array COUNTDOWN_LINES{
-    Entry(400, "Center"),
+    Entry(Item_Command::Cdw_Center, "Center"),
     SEPARATOR,
-    Entry(402, "Show"),
-    Entry(401, "Hide"),
+    Entry(Item_Command::Cdw_Show, "Show"),
+    Entry(Item_Command::Cdw_Hide, "Hide"),
     SEPARATOR,
-    Entry(403, "Always on top"),
+    Entry(Item_Command::Cdw_AOT, "Always on top"),
     SEPARATOR,
-    Entry(404, "Transparnacy"),
+    Entry(Item_Command::Cdw_Trans, "Transparnacy"),
 };
 
-/// The How Longs, Stopwatches and Timers submenus, from their first id on.
-constexpr std::array<Menu_Line, 8> Item_Lines(int first) {
-  return {Entry(first, "Center"),
+/// The How Longs, Stopwatches and Timers submenus.
+constexpr std::array<Menu_Line, 8> Item_Lines(Item_Command center, Item_Command hide,
+                                              Item_Command show, Item_Command on_top,
+                                              Item_Command transparency) {
+  return {Entry(center, "Center"),
           SEPARATOR,
-          Entry(first + 1, "Hide"),
-          Entry(first + 2, "Show"),
+          Entry(hide, "Hide"),
+          Entry(show, "Show"),
           SEPARATOR,
-          Entry(first + 3, "Always on Top"),
+          Entry(on_top, "Always on Top"),
           SEPARATOR,
-          Entry(first + 4, "Transparency")};
+          Entry(transparency, "Transparency")};
 }
 
-constexpr auto COUNTUP_LINES = Item_Lines(405);
-constexpr auto STOPWATCH_LINES = Item_Lines(410);
-constexpr auto TIMER_LINES = Item_Lines(415);
+constexpr auto COUNTUP_LINES =
+    Item_Lines(Item_Command::ups_Center, Item_Command::ups_Hide, Item_Command::ups_Show,
+               Item_Command::ups_AOT, Item_Command::ups_Trans);
+constexpr auto STOPWATCH_LINES =
+    Item_Lines(Item_Command::spw_Center, Item_Command::spw_Hide, Item_Command::spw_Show,
+               Item_Command::spw_AOT, Item_Command::spw_Trans);
+constexpr auto TIMER_LINES =
+    Item_Lines(Item_Command::spwd_Center, Item_Command::spwd_Hide, Item_Command::spwd_Show,
+               Item_Command::spwd_AOT, Item_Command::spwd_Trans);
+
+/// True when the submenu carries every command of its kind once and no other.
+constexpr bool Holds_Its_Kind(std::span<const Menu_Line> lines, int kind) {
+  std::array<int, ITEM_COMMAND_COUNT> carried{};
+  for (const Menu_Line& line : lines) {
+    if (line.kind != Menu_Line_Kind::Entry) continue;
+    const List_Command* command = List_Command_For(line.id);
+    if (!command || command->kind != kind) return false;
+    ++carried[static_cast<std::size_t>(command->command)];
+  }
+  for (const List_Command& command : List_Commands)
+    if (carried[static_cast<std::size_t>(command.command)] != (command.kind == kind ? 1 : 0))
+      return false;
+  return true;
+}
+static_assert(Holds_Its_Kind(COUNTDOWN_LINES, KIND_COUNTDOWN));
+static_assert(Holds_Its_Kind(COUNTUP_LINES, KIND_COUNTUP));
+static_assert(Holds_Its_Kind(STOPWATCH_LINES, KIND_STOPWATCH));
+static_assert(Holds_Its_Kind(TIMER_LINES, KIND_TIMER));
 
 constexpr Menu_Line Submenu(int id, const char* label, const char* help,
                             std::span<const Menu_Line> lines) {

@@ -3,39 +3,38 @@
 #include <wx/bmpbndl.h>
 #include <wx/log.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 
 #include "items/open_url.h"
 #include "platform/program_folder.h"
 #include "tray/exit_saving.h"
+#include "tray/list_commands.h"
 
-// In the order they are connected; each group pairs ids and handlers as written.
-const std::array<Trayframe::Menu_Wiring, 23> Trayframe::Menu_Wirings{{
-    {ID_MENU_OPEN, &Trayframe::OnPopupOpen},
-    {ID_MENU_EXIT, &Trayframe::OnPopupExit},
-    {ID_MENU_Print, &Trayframe::OnPopupPrint},
-    {400, &Trayframe::Men_Cdw_Center},
-    {402, &Trayframe::Men_Cdw_Show},
-    {401, &Trayframe::Men_Cdw_Hide},
-    {403, &Trayframe::Men_Cdw_AOT},
-    {404, &Trayframe::Men_Cdw_Trans},
-    {405, &Trayframe::Men_ups_Center},
-    {407, &Trayframe::Men_ups_Show},
-    {406, &Trayframe::Men_ups_Hide},
-    {408, &Trayframe::Men_ups_AOT},
-    {409, &Trayframe::Men_ups_Trans},
-    {410, &Trayframe::Men_spw_Center},
-    {412, &Trayframe::Men_spw_Show},
-    {411, &Trayframe::Men_spw_Hide},
-    {413, &Trayframe::Men_spw_AOT},
-    {414, &Trayframe::Men_spw_Trans},
-    {415, &Trayframe::Men_spwd_Center},
-    {417, &Trayframe::Men_spwd_Show},
-    {416, &Trayframe::Men_spwd_Hide},
-    {418, &Trayframe::Men_spwd_AOT},
-    {419, &Trayframe::Men_spwd_Trans},
-}};
+namespace {
+
+struct Menu_Wiring {
+  int id = 0;
+  void (Trayframe::*handler)(wxCommandEvent&) = nullptr;
+};
+
+/// True when every row has a handler and every item command is wired once.
+constexpr bool Wires_Each_Command_Once(std::span<const Menu_Wiring> wirings) {
+  std::array<int, ITEM_COMMAND_COUNT> wired{};
+  for (const Menu_Wiring& wiring : wirings) {
+    if (!wiring.handler) return false;
+    if (const List_Command* command = List_Command_For(wiring.id))
+      ++wired[static_cast<std::size_t>(command->command)];
+  }
+  for (const int times : wired)
+    if (times != 1) return false;
+  return true;
+}
+
+}  // namespace
 
 Trayframe::Trayframe(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                      const wxSize& size, long style)
@@ -59,9 +58,37 @@ void Trayframe::OnInit() {
   SetIcon(Icon);
   TrayIcon->SetIcon(wxBitmapBundle(Icon), "");
 
+  // In the order they are connected; each group pairs ids and handlers as written.
+  static constexpr std::array<Menu_Wiring, ITEM_COMMAND_COUNT + 3> wirings{{
+      {ID_MENU_OPEN, &Trayframe::OnPopupOpen},
+      {ID_MENU_EXIT, &Trayframe::OnPopupExit},
+      {ID_MENU_Print, &Trayframe::OnPopupPrint},
+      {Menu_Id(Item_Command::Cdw_Center), &Trayframe::Men_Cdw_Center},
+      {Menu_Id(Item_Command::Cdw_Show), &Trayframe::Men_Cdw_Show},
+      {Menu_Id(Item_Command::Cdw_Hide), &Trayframe::Men_Cdw_Hide},
+      {Menu_Id(Item_Command::Cdw_AOT), &Trayframe::Men_Cdw_AOT},
+      {Menu_Id(Item_Command::Cdw_Trans), &Trayframe::Men_Cdw_Trans},
+      {Menu_Id(Item_Command::ups_Center), &Trayframe::Men_ups_Center},
+      {Menu_Id(Item_Command::ups_Show), &Trayframe::Men_ups_Show},
+      {Menu_Id(Item_Command::ups_Hide), &Trayframe::Men_ups_Hide},
+      {Menu_Id(Item_Command::ups_AOT), &Trayframe::Men_ups_AOT},
+      {Menu_Id(Item_Command::ups_Trans), &Trayframe::Men_ups_Trans},
+      {Menu_Id(Item_Command::spw_Center), &Trayframe::Men_spw_Center},
+      {Menu_Id(Item_Command::spw_Show), &Trayframe::Men_spw_Show},
+      {Menu_Id(Item_Command::spw_Hide), &Trayframe::Men_spw_Hide},
+      {Menu_Id(Item_Command::spw_AOT), &Trayframe::Men_spw_AOT},
+      {Menu_Id(Item_Command::spw_Trans), &Trayframe::Men_spw_Trans},
+      {Menu_Id(Item_Command::spwd_Center), &Trayframe::Men_spwd_Center},
+      {Menu_Id(Item_Command::spwd_Show), &Trayframe::Men_spwd_Show},
+      {Menu_Id(Item_Command::spwd_Hide), &Trayframe::Men_spwd_Hide},
+      {Menu_Id(Item_Command::spwd_AOT), &Trayframe::Men_spwd_AOT},
+      {Menu_Id(Item_Command::spwd_Trans), &Trayframe::Men_spwd_Trans},
+  }};
+  static_assert(Wires_Each_Command_Once(wirings), "each item command has one handler");
+
   // The toolkit delivers the popup menu's commands to the icon, not to this hidden frame.
   TrayIcon->Bind(wxEVT_TASKBAR_LEFT_DCLICK, &Trayframe::OnTrayDClick, this);
-  for (const Menu_Wiring& wiring : Menu_Wirings)
+  for (const Menu_Wiring& wiring : wirings)
     TrayIcon->Bind(wxEVT_MENU, wiring.handler, this, wiring.id);
   Bind(wxEVT_ICONIZE, &Trayframe::OnIconize, this);
   Bind(wxEVT_CLOSE_WINDOW, &Trayframe::OnClose, this);

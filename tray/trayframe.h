@@ -3,13 +3,10 @@
 #include <wx/frame.h>
 #include <wx/icon.h>
 
-#include <array>
 #include <memory>
 
 #include "tray/my_taskbar_icon.h"
 #include "tray/tray_menu_layout.h"
-
-struct List_Command;
 
 /// The hidden frame that owns the tray icon and handles its menu. Every way out
 /// ("Exit", "Launch Editor", closing this frame) ends in OnClose, which saves.
@@ -27,13 +24,6 @@ class Trayframe : public wxFrame {
   std::unique_ptr<MyTaskBarIcon> TrayIcon;
 
  private:
-  using Handler = void (Trayframe::*)(wxCommandEvent&);
-  struct Menu_Wiring {
-    int id;
-    Handler handler;
-  };
-  static const std::array<Menu_Wiring, 23> Menu_Wirings;
-
   void OnInit();
   void OnIconize(wxIconizeEvent& event);
   void OnTrayDClick(wxTaskBarIconEvent& event);

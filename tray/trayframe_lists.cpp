@@ -20,35 +20,34 @@ void Fill_List(MyPanel& panel, int kind) {
 }
 
 /// Lists are modeless and kept nowhere: the toolkit owns each until it is closed.
-void Open_Item_List(int id) {
-  const List_Command* command = List_Command_For(id);
-  if (!command) return;
-  auto* list = new TListbox(nullptr, wxID_ANY, command->title, wxDefaultPosition, wxSize(400, 200),
+void Open_Item_List(Item_Command which) {
+  const List_Command& command = List_Command_Of(which);
+  auto* list = new TListbox(nullptr, wxID_ANY, command.title, wxDefaultPosition, wxSize(400, 200),
                             wxDEFAULT_FRAME_STYLE);
-  Fill_List(*list->btnPanel, command->kind);
-  list->btnPanel->What_do_I_do = command->action;
+  Fill_List(*list->btnPanel, command.kind);
+  list->btnPanel->What_do_I_do = command.action;
   list->Show();
 }
 
 }  // namespace
 
-void Trayframe::Men_Cdw_Center(wxCommandEvent&) { Open_Item_List(400); }
-void Trayframe::Men_Cdw_Hide(wxCommandEvent&) { Open_Item_List(401); }
-void Trayframe::Men_Cdw_Show(wxCommandEvent&) { Open_Item_List(402); }
-void Trayframe::Men_Cdw_AOT(wxCommandEvent&) { Open_Item_List(403); }
-void Trayframe::Men_Cdw_Trans(wxCommandEvent&) { Open_Item_List(404); }
-void Trayframe::Men_ups_Center(wxCommandEvent&) { Open_Item_List(405); }
-void Trayframe::Men_ups_Hide(wxCommandEvent&) { Open_Item_List(406); }
-void Trayframe::Men_ups_Show(wxCommandEvent&) { Open_Item_List(407); }
-void Trayframe::Men_ups_AOT(wxCommandEvent&) { Open_Item_List(408); }
-void Trayframe::Men_ups_Trans(wxCommandEvent&) { Open_Item_List(409); }
-void Trayframe::Men_spw_Center(wxCommandEvent&) { Open_Item_List(410); }
-void Trayframe::Men_spw_Hide(wxCommandEvent&) { Open_Item_List(411); }
-void Trayframe::Men_spw_Show(wxCommandEvent&) { Open_Item_List(412); }
-void Trayframe::Men_spw_AOT(wxCommandEvent&) { Open_Item_List(413); }
-void Trayframe::Men_spw_Trans(wxCommandEvent&) { Open_Item_List(414); }
-void Trayframe::Men_spwd_Center(wxCommandEvent&) { Open_Item_List(415); }
-void Trayframe::Men_spwd_Hide(wxCommandEvent&) { Open_Item_List(416); }
-void Trayframe::Men_spwd_Show(wxCommandEvent&) { Open_Item_List(417); }
-void Trayframe::Men_spwd_AOT(wxCommandEvent&) { Open_Item_List(418); }
-void Trayframe::Men_spwd_Trans(wxCommandEvent&) { Open_Item_List(419); }
+void Trayframe::Men_Cdw_Center(wxCommandEvent&) { Open_Item_List(Item_Command::Cdw_Center); }
+void Trayframe::Men_Cdw_Hide(wxCommandEvent&) { Open_Item_List(Item_Command::Cdw_Hide); }
+void Trayframe::Men_Cdw_Show(wxCommandEvent&) { Open_Item_List(Item_Command::Cdw_Show); }
+void Trayframe::Men_Cdw_AOT(wxCommandEvent&) { Open_Item_List(Item_Command::Cdw_AOT); }
+void Trayframe::Men_Cdw_Trans(wxCommandEvent&) { Open_Item_List(Item_Command::Cdw_Trans); }
+void Trayframe::Men_ups_Center(wxCommandEvent&) { Open_Item_List(Item_Command::ups_Center); }
+void Trayframe::Men_ups_Hide(wxCommandEvent&) { Open_Item_List(Item_Command::ups_Hide); }
+void Trayframe::Men_ups_Show(wxCommandEvent&) { Open_Item_List(Item_Command::ups_Show); }
+void Trayframe::Men_ups_AOT(wxCommandEvent&) { Open_Item_List(Item_Command::ups_AOT); }
+void Trayframe::Men_ups_Trans(wxCommandEvent&) { Open_Item_List(Item_Command::ups_Trans); }
+void Trayframe::Men_spw_Center(wxCommandEvent&) { Open_Item_List(Item_Command::spw_Center); }
+void Trayframe::Men_spw_Hide(wxCommandEvent&) { Open_Item_List(Item_Command::spw_Hide); }
+void Trayframe::Men_spw_Show(wxCommandEvent&) { Open_Item_List(Item_Command::spw_Show); }
+void Trayframe::Men_spw_AOT(wxCommandEvent&) { Open_Item_List(Item_Command::spw_AOT); }
+void Trayframe::Men_spw_Trans(wxCommandEvent&) { Open_Item_List(Item_Command::spw_Trans); }
+void Trayframe::Men_spwd_Center(wxCommandEvent&) { Open_Item_List(Item_Command::spwd_Center); }
+void Trayframe::Men_spwd_Hide(wxCommandEvent&) { Open_Item_List(Item_Command::spwd_Hide); }
+void Trayframe::Men_spwd_Show(wxCommandEvent&) { Open_Item_List(Item_Command::spwd_Show); }
+void Trayframe::Men_spwd_AOT(wxCommandEvent&) { Open_Item_List(Item_Command::spwd_AOT); }
+void Trayframe::Men_spwd_Trans(wxCommandEvent&) { Open_Item_List(Item_Command::spwd_Trans); }
