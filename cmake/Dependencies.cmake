@@ -36,3 +36,9 @@ endif()
 # The serif font that becomes media/RomanSerif.ttf in the program folder.
 set(TOCKWARD_SERIF_FONT /usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf
     CACHE FILEPATH "TrueType font copied into the program folder as media/RomanSerif.ttf")
+
+# stb's single-file image libraries: their headers only. Whoever needs one compiles its
+# implementation once, with its own settings, so Debian's prebuilt libstb is not linked.
+find_path(TOCKWARD_STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
+add_library(stb::stb INTERFACE IMPORTED)
+set_target_properties(stb::stb PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${TOCKWARD_STB_INCLUDE_DIR})
