@@ -9,6 +9,7 @@
 #include "items/beep_sound.h"
 #include "items/item_tables.h"
 #include "items/loader.h"
+#include "items/program_layout.h"
 #include "items/toolkit_log.h"
 #include "items/window_icon.h"
 #include "platform/alsa_sound.h"
@@ -27,7 +28,7 @@ int App_Main() {
   platform::Enter_Program_Folder();
   Make_Item_Tables();
   Make_LED_Panels();
-  Load_Items("/countdown");
+  Load_Items(std::string(ITEM_FOLDER));
   // Only the program reaches the real desktop, timers and power control; tests keep the inert
   // defaults.
   platform::Set_Tick_Timer_Source(&platform::Monotonic_Tick_Timers());

@@ -6,6 +6,7 @@
 #include "companion/title_leftovers.h"
 #include "companion/title_window.h"
 #include "items/open_url.h"
+#include "items/program_layout.h"
 #include "platform/program_folder.h"
 #include "platform/shell_opener.h"
 
@@ -21,7 +22,7 @@ int Glyphpress_Main() {
     Title_Font font(program_folder + "/media/RomanSerif.ttf");
     Title_Context context{program_folder, font, window ? *window : no_window};
     Show_Test_Title(context);
-    Scan_Item_Files(context, "/countdown");
+    Scan_Item_Files(context, std::string(ITEM_FOLDER));
   } catch (const std::exception&) {
     // Out of memory on some title: Tockward is started all the same.
   }

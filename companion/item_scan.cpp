@@ -5,6 +5,7 @@
 #include "items/item_entries.h"
 #include "items/item_records.h"
 #include "items/line_file.h"
+#include "items/program_layout.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void Scan_Item_Files(Title_Context& context, const std::string& folder) {
                     for (int line = 2; line <= 5; ++line) Read_Line(item);
                     const int style_number = Read_Int(item);
                     const Title_Style style =
-                        Read_Title_Style(Style_File_Path(context.program_folder, style_number));
+                        Read_Title_Style(Style_Path(context.program_folder, style_number, false));
                     Render_Title_Image(context, title, kind, index, style);
                   });
 }

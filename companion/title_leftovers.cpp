@@ -10,6 +10,7 @@
 
 #include "companion/title_render.h"
 #include "items/item_records.h"
+#include "items/program_layout.h"
 #include "platform/file_store.h"
 #include "platform/folder_listing.h"
 

@@ -6,6 +6,7 @@
 #include "companion/image_loading.h"
 #include "companion/png_writer.h"
 #include "items/item_records.h"
+#include "items/program_layout.h"
 
 namespace {
 
@@ -32,14 +33,6 @@ void Show_Test_Title(Title_Context& context) {
   context.presenter.Present(context.surface);
 }
 
-std::string Title_Folder(const std::string& program_folder, int kind) {
-  return program_folder + "/countdown/title/" + std::to_string(kind);
-}
-
-std::string Title_Image_Path(const std::string& program_folder, int kind, int index) {
-  return Title_Folder(program_folder, kind) + "/" + std::to_string(index) + ".png";
-}
-
 void Render_Title_Image(Title_Context& context, std::string_view text, int kind, int index,
                         const Title_Style& style) {
   if (style.skin != SKIN_PICTURE) return;
@@ -47,8 +40,8 @@ void Render_Title_Image(Title_Context& context, std::string_view text, int kind,
   surface.Set_Colour(White);
   surface.Clear();
   const bool stopwatch_kind = kind == KIND_STOPWATCH || kind == KIND_TIMER;
-  const auto picture = Load_Image(context.program_folder + "/countdown/style/" + style.folder +
-                                  "/" + (stopwatch_kind ? "spw_" : "") + style.picture);
+  const auto picture = Load_Image(Picture_Path(context.program_folder, style.folder,
+                                               (stopwatch_kind ? "spw_" : "") + style.picture));
   if (!picture) return;
   surface.Draw_Image(*picture);
   surface.Set_Colour({Channel(style.red), Channel(style.green), Channel(style.blue)});

@@ -25,12 +25,6 @@ int Draw_Text_Centered(Title_Context& context, double x, double y, std::string_v
 /// The window's first picture: "Test Title" in white on black, centred on x = 144, top 8.
 void Show_Test_Title(Title_Context& context);
 
-/// <program folder>/countdown/title/<kind>
-std::string Title_Folder(const std::string& program_folder, int kind);
-
-/// <program folder>/countdown/title/<kind>/<index>.png
-std::string Title_Image_Path(const std::string& program_folder, int kind, int index);
-
 /// Draws an item's title on its style's picture ("spw_" + the picture for stopwatches
 /// and timers), shows it and saves it as the item's title image. A style that is not
 /// a picture style, or a picture that cannot be loaded, makes no image and leaves

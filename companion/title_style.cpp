@@ -17,7 +17,3 @@ Title_Style Read_Title_Style(const std::string& path) {
   style.top = Read_Int(lines);
   return style;
 }
-
-std::string Style_File_Path(const std::string& program_folder, int style_number) {
-  return program_folder + "/countdown/style/" + std::to_string(style_number) + ".sty";
-}

@@ -14,6 +14,3 @@ struct Title_Style {
 
 /// Reads a style file once; one that cannot be read gives every field 0 or empty.
 Title_Style Read_Title_Style(const std::string& path);
-
-/// countdown/style/<n>.sty under the program folder, n in plain decimal.
-std::string Style_File_Path(const std::string& program_folder, int style_number);

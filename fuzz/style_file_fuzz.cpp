@@ -13,6 +13,7 @@
 
 #include "fuzz/fuzz_folder.h"
 #include "items/item_tables.h"
+#include "items/program_layout.h"
 #include "windows/digit_places.h"
 #include "windows/digit_split.h"
 #include "windows/frame_command_ids.h"

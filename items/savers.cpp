@@ -10,13 +10,12 @@
 #include "items/item_entries.h"
 #include "items/item_places.h"
 #include "items/item_tables.h"
+#include "items/program_layout.h"
 #include "items/record_lines.h"
 #include "items/skin_updates.h"
 #include "platform/file_store.h"
 
 namespace {
-
-constexpr const char* ITEM_FOLDER = "countdown";
 
 /// The file's bytes, made in memory so the file itself is written in one step.
 template <class Record, size_t Lines>
@@ -37,7 +36,7 @@ std::string Index_Name(int index, Item_Tag tag) {
   return std::to_string(index) + "." + std::string(Tag_Text(tag));
 }
 
-std::string Path_Of(const std::string& name) { return std::string(ITEM_FOLDER) + "/" + name; }
+std::string Path_Of(const std::string& name) { return Relative_Item_Path(name); }
 
 /// True for the name of an index that a save of `count` items writes.
 bool Written_By_The_Save(const std::string& name, Item_Tag tag, int count) {
@@ -271,4 +270,4 @@ int Save_Stopwatches_down() {
   return 0;
 }
 
-void Sync_Item_Files() { platform::Current_File_Store().Sync(ITEM_FOLDER); }
+void Sync_Item_Files() { platform::Current_File_Store().Sync(Relative_Item_Folder()); }

@@ -3,16 +3,6 @@
 #include "items/item_records.h"
 #include "items/line_file.h"
 
-std::string Style_Path(const std::string& program_folder, int window_type, bool stopwatch) {
-  return program_folder + "/countdown/style/" + std::to_string(window_type) +
-         (stopwatch ? ".sty_spw" : ".sty");
-}
-
-std::string Title_Image_Path(const std::string& program_folder, int kind, int index) {
-  return program_folder + "/countdown/title/" + std::to_string(kind) + "/" + std::to_string(index) +
-         ".png";
-}
-
 Item_Style Read_Style(const std::string& path) {
   Line_Stream style;
   if (!style.Open(path)) return {};

@@ -37,10 +37,4 @@ struct Picture_Style {
 /// unreadable file, an unknown skin kind, or a line 2 other than 1).
 using Item_Style = std::variant<std::monostate, Plain_Style, LED_Style, Picture_Style>;
 
-/// program folder + "/countdown/style/<n>.sty", or ".sty_spw" for stopwatches and timers.
-std::string Style_Path(const std::string& program_folder, int window_type, bool stopwatch);
-
-/// program folder + "/countdown/title/<kind>/<index>.png".
-std::string Title_Image_Path(const std::string& program_folder, int kind, int index);
-
 Item_Style Read_Style(const std::string& path);

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "items/item_tables.h"
+#include "items/program_layout.h"
 #include "items/toolkit_text.h"
 #include "platform/program_folder.h"
 #include "windows/basic_led_frame.h"
@@ -65,15 +66,16 @@ auto& Build_Picture(Holder& holder, const wxString& name, const Picture_Style& p
   holder.Picture = std::make_unique<typename decltype(holder.Picture)::element_type>();
   auto& skin = *holder.Picture;
   skin.Create_Picture(name);
-  const std::string folder =
-      platform::Program_Folder() + "/countdown/style/" + picture.folder + "/";
-  skin.AddBitmap(BACKGROUND_SLOT, To_Toolkit_Path(folder + picture.background));
+  const auto in_folder = [&](std::string_view file) {
+    return To_Toolkit_Path(Picture_Path(platform::Program_Folder(), picture.folder, file));
+  };
+  skin.AddBitmap(BACKGROUND_SLOT, in_folder(picture.background));
   skin.AddBitmap(TITLE_SLOT, To_Toolkit_Path(title_image));
   for (int place = 0; place < DIGIT_PLACES; ++place)
     skin.SetDrawPoint(place, picture.places[place].x, picture.places[place].y);
   for (int digit = 0; digit <= 9; ++digit)
-    skin.AddBitmap(digit, To_Toolkit_Path(folder + std::to_string(digit) + ".png"));
-  skin.SetShape(To_Toolkit_Path(folder + picture.shape));
+    skin.AddBitmap(digit, in_folder(std::to_string(digit) + ".png"));
+  skin.SetShape(in_folder(picture.shape));
   skin.SwitchShown();
   return skin;
 }

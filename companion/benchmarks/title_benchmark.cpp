@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "companion/title_render.h"
+#include "items/program_layout.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -18,7 +19,7 @@ void Render_And_Encode_Title(benchmark::State& state) {
   fs::create_directories(program.Path() / "countdown/title/1");
   fs::copy_file(fs::path(PROGRAM_FOLDER) / "countdown/style/Brass/shape.png",
                 program.Path() / "countdown/style/Brass/shape.png");
-  const Title_Style style = Read_Title_Style(Style_File_Path(PROGRAM_FOLDER, 3));
+  const Title_Style style = Read_Title_Style(Style_Path(PROGRAM_FOLDER, 3, false));
   Title_Font font(PROGRAM_FOLDER "/media/RomanSerif.ttf");
   No_Window no_window;
   Title_Context context{program.Path().string(), font, no_window};

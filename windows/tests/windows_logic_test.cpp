@@ -13,14 +13,6 @@ namespace {
 using testing_support::Temp_Folder;
 using testing_support::Write_File;
 
-TEST(style_path, builds_sty_and_sty_spw_names_with_the_sign_kept) {
-  EXPECT_EQ(Style_Path("/p", 3, false), "/p/countdown/style/3.sty");
-  EXPECT_EQ(Style_Path("/p", 3, true), "/p/countdown/style/3.sty_spw");
-  EXPECT_EQ(Style_Path("/p", -1, false), "/p/countdown/style/-1.sty");
-  EXPECT_EQ(Title_Image_Path("/p", 1, 3), "/p/countdown/title/1/3.png");
-  EXPECT_EQ(Title_Image_Path("/p", 4, 0), "/p/countdown/title/4/0.png");
-}
-
 TEST(read_style, tells_each_skin_kind_and_builds_nothing_for_the_others) {
   const Temp_Folder folder;
   struct Case {
