@@ -59,15 +59,11 @@ class Schedule : public testing::Test {
   Schedule() {
     Make_Item_Tables();
     Set_Alert_Opener(&recorder);
-    platform::Set_Sound_Backend(&recorder);
     Set_Skin_Updates(&recorder);
-    platform::Set_File_Store(&recorder);
   }
   ~Schedule() override {
     Set_Alert_Opener(nullptr);
-    platform::Set_Sound_Backend(nullptr);
     Set_Skin_Updates(nullptr);
-    platform::Set_File_Store(nullptr);
     Make_Item_Tables();
   }
 
@@ -98,6 +94,8 @@ class Schedule : public testing::Test {
 
   Fixed_Clock clock{At(2011, 3, 1, 12)};
   Recorder recorder;
+  platform::Scoped_Install<platform::Sound_Backend> sound{platform::Sound_Backend_Seam(), recorder};
+  platform::Scoped_Install<platform::File_Store> store{platform::File_Store_Seam(), recorder};
 };
 
 TEST_F(Schedule, a_target_passed_before_start_up_finishes_on_the_first_tick) {

@@ -512,7 +512,7 @@ TEST_F(Skins, a_timer_that_finishes_writes_zeros_into_its_picture_frames) {
   recorders::Alerts alerts(log);
   recorders::Sound sound(log);
   Set_Alert_Opener(&alerts);
-  platform::Set_Sound_Backend(&sound);
+  platform::Scoped_Install playing(platform::Sound_Backend_Seam(), sound);
   Stopwatch_down_type& timer = Timer("Egg", PICTURE_STYLE);
   timer.miliseconds_start = 37;
   const PictureStopwatchWindow& skin = *timer.the_window->Picture;
@@ -531,7 +531,6 @@ TEST_F(Skins, a_timer_that_finishes_writes_zeros_into_its_picture_frames) {
     EXPECT_EQ(time_parts(*each), (std::vector<int>{0, 0, 0, 0})) << "not the last digits";
 
   Set_Alert_Opener(nullptr);
-  platform::Set_Sound_Backend(nullptr);
 }
 
 TEST_F(Skins, a_picture_style_without_its_pictures_builds_unshaped_100_by_100_frames) {

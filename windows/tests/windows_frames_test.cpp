@@ -323,8 +323,6 @@ TEST_F(Frames, closing_a_frame_hides_the_pair_and_keeps_it) {
   EXPECT_EQ(Text(skin.set2, true), "00:00:01.0");
 }
 
-int program_ends = 0;
-
 // Left to the toolkit, such a close would destroy a frame the clock and the holders
 // still reach.
 TEST(item_frame_close, that_cannot_be_refused_ends_the_program_instead) {
@@ -333,20 +331,20 @@ TEST(item_frame_close, that_cannot_be_refused_ends_the_program_instead) {
       [&](wxCloseEvent& event) { Refuse_Close(event, plain); },
       [](wxCloseEvent& event) { Refuse_Picture_Close(event); },
   };
-  platform::Set_Program_End([] { ++program_ends; });
+  recorders::Program_Ends program_ends;
+  platform::Scoped_Install counting(platform::Program_End_Seam(), program_ends);
   for (const auto& close : closes) {
-    program_ends = 0;
+    program_ends.count = 0;
     wxCloseEvent refusable(wxEVT_CLOSE_WINDOW);
     refusable.SetCanVeto(true);
     close(refusable);
-    EXPECT_EQ(program_ends, 0);
+    EXPECT_EQ(program_ends.count, 0);
     EXPECT_TRUE(refusable.GetVeto());
     wxCloseEvent forced(wxEVT_CLOSE_WINDOW);
     forced.SetCanVeto(false);
     close(forced);
-    EXPECT_EQ(program_ends, 1);
+    EXPECT_EQ(program_ends.count, 1);
   }
-  platform::Set_Program_End(nullptr);
 }
 
 TEST_F(Frames, start_stop_and_reset_relabel_both_frames) {
