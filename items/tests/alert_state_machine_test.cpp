@@ -56,16 +56,8 @@ std::shared_ptr<Main_Window_Style> Some_Holder() {
 
 class Schedule : public testing::Test {
  protected:
-  Schedule() {
-    Make_Item_Tables();
-    Set_Alert_Opener(&recorder);
-    Set_Skin_Updates(&recorder);
-  }
-  ~Schedule() override {
-    Set_Alert_Opener(nullptr);
-    Set_Skin_Updates(nullptr);
-    Make_Item_Tables();
-  }
+  Schedule() { Make_Item_Tables(); }
+  ~Schedule() override { Make_Item_Tables(); }
 
   // Targets with the month written 1 to 12. Action 1 shows a message titled with
   // the item's name, which makes the finish action visible in the log.
@@ -94,6 +86,8 @@ class Schedule : public testing::Test {
 
   Fixed_Clock clock{At(2011, 3, 1, 12)};
   Recorder recorder;
+  platform::Scoped_Install<Alert_Opener> alerts{Alert_Opener_Seam(), recorder};
+  platform::Scoped_Install<Skin_Updates> frames{Skin_Updates_Seam(), recorder};
   platform::Scoped_Install<platform::Sound_Backend> sound{platform::Sound_Backend_Seam(), recorder};
   platform::Scoped_Install<platform::File_Store> store{platform::File_Store_Seam(), recorder};
 };

@@ -148,15 +148,6 @@ class Program_Ends final : public platform::Program_End {
 /// Installs every recorder for one test and puts back what was installed before.
 class All {
  public:
-  All() {
-    Set_Skin_Updates(&frames);
-    Set_Alert_Opener(&alerts);
-  }
-  ~All() {
-    Set_Skin_Updates(nullptr);
-    Set_Alert_Opener(nullptr);
-  }
-
   Log log;
   Frames frames;
   Alerts alerts{log};
@@ -166,6 +157,8 @@ class All {
   Store store{log};
 
  private:
+  platform::Scoped_Install<Skin_Updates> m_frames{Skin_Updates_Seam(), frames};
+  platform::Scoped_Install<Alert_Opener> m_alerts{Alert_Opener_Seam(), alerts};
   platform::Scoped_Install<platform::Sound_Backend> m_sound{platform::Sound_Backend_Seam(), sound};
   platform::Scoped_Install<platform::Shell_Opener> m_opener{platform::Shell_Opener_Seam(), opener};
   platform::Scoped_Install<platform::Power_Backend> m_power{platform::Power_Backend_Seam(), power};

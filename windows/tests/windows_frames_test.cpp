@@ -39,7 +39,6 @@ class Frames : public testing::Test {
  protected:
   void SetUp() override {
     Make_Item_Tables();
-    Install_Window_Skin_Updates();
     styles.Write("1.sty", "1\r\n1\r\nPlain\r\n");
     styles.Write("1.sty_spw", "1\r\n1\r\nPlain\r\n");
     styles.Write("-1.sty", "1\r\n1\r\nMinus one\r\n");
@@ -52,7 +51,6 @@ class Frames : public testing::Test {
     Make_Item_Tables();
     for (wxWindow* window : wxTopLevelWindows) window->Destroy();
     Pump_Until([] { return wxTopLevelWindows.IsEmpty(); });
-    Set_Skin_Updates(nullptr);
     EXPECT_EQ(Take_Assertions(), std::vector<std::string>{});
   }
 
@@ -79,6 +77,8 @@ class Frames : public testing::Test {
   }
 
   Style_Folder styles;
+  Window_Skin_Updates window_frames;
+  platform::Scoped_Install<Skin_Updates> frames_installed{Skin_Updates_Seam(), window_frames};
 };
 
 CoreSimple1& Plain(const Countdown_type& item) { return *item.the_window->Basic1; }
