@@ -31,12 +31,12 @@ int App_Main() {
   Load_Items(std::string(ITEM_FOLDER));
   // Only the program reaches the real desktop, timers and power control; tests keep the inert
   // defaults.
-  platform::Set_Tick_Timer_Source(&platform::Monotonic_Tick_Timers());
-  platform::Set_Shell_Opener(&platform::Desktop_Shell_Opener());
-  platform::Set_Power_Backend(&platform::Logind_Power_Backend());
+  platform::Tick_Timer_Source_Seam().Install(&platform::Monotonic_Tick_Timers());
+  platform::Shell_Opener_Seam().Install(&platform::Desktop_Shell_Opener());
+  platform::Power_Backend_Seam().Install(&platform::Logind_Power_Backend());
   // Beep_Sound names "Beep.wav" in the working directory; it is looked up when played.
   static platform::Alsa_Sound_Backend alsa_sound;
-  platform::Set_Sound_Backend(&alsa_sound);
+  platform::Sound_Backend_Seam().Install(&alsa_sound);
   Install_Alert_Frames();
 
   // The toolkit must be up before images and icons can be made.

@@ -6,6 +6,15 @@
 #include "windows/window_creation.h"
 #include "windows/window_skin_updates.h"
 
+namespace {
+
+class Close_Tray_Frame final : public platform::Program_End {
+ public:
+  void End() override { App_Instance().Frame->Close(true); }
+};
+
+}  // namespace
+
 MyApp& App_Instance() { return *static_cast<MyApp*>(wxApp::GetInstance()); }
 
 bool MyApp::OnInit() {
@@ -26,6 +35,7 @@ bool MyApp::OnInit() {
                         wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX);
   Frame->Hide();
   // A signal, or a close of an item frame that cannot be refused, leaves as "Exit" does.
-  platform::Set_Program_End([] { App_Instance().Frame->Close(true); });
+  static Close_Tray_Frame leave_as_exit;
+  platform::Program_End_Seam().Install(&leave_as_exit);
   return true;
 }

@@ -12,7 +12,7 @@
 
 int Glyphpress_Main() {
   platform::Enter_Program_Folder();
-  platform::Set_Shell_Opener(&platform::Desktop_Shell_Opener());
+  platform::Shell_Opener_Seam().Install(&platform::Desktop_Shell_Opener());
   const std::string program_folder = platform::Program_Folder();
   Remove_Stale_Title_Temporaries(program_folder);
   // The window stays until the program ends, after Tockward is started.

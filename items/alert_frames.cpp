@@ -66,8 +66,11 @@ class Toolkit_Alert_Opener final : public Alert_Opener {
   }
 };
 
-Toolkit_Alert_Opener Frames_Opener;
-
 }  // namespace
 
-void Install_Alert_Frames() { Set_Alert_Opener(&Frames_Opener); }
+Alert_Opener& Alert_Frames_Opener() {
+  static Toolkit_Alert_Opener opener;
+  return opener;
+}
+
+void Install_Alert_Frames() { Alert_Opener_Seam().Install(&Alert_Frames_Opener()); }

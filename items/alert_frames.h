@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/alert_frame_base.h"
+#include "items/alert_requests.h"
 
 // The four alert frames. The caller creates one (no parent, 300 x 150), calls Init,
 // which widens it to its text and centres it, shows it, and forgets it; the toolkit
@@ -39,5 +40,7 @@ class Finished_Message_Single : public Item_Alert_Frame {
   void Init(const wxString& text, int owner, int index);
 };
 
-/// Installs the opener that makes these frames for the schedule's alert requests.
+/// The opener that makes these frames for the schedule's alert requests.
+Alert_Opener& Alert_Frames_Opener();
+/// Installs it for the rest of the run; called once at start-up.
 void Install_Alert_Frames();

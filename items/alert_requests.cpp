@@ -2,12 +2,17 @@
 
 namespace {
 
-Alert_Opener* Installed = nullptr;
+class No_Alerts final : public Alert_Opener {
+ public:
+  void Open(const Alert_Request&) override {}
+};
 
 }  // namespace
 
-void Open_Alert(const Alert_Request& request) {
-  if (Installed) Installed->Open(request);
+platform::Seam<Alert_Opener>& Alert_Opener_Seam() {
+  static No_Alerts none;
+  static platform::Seam<Alert_Opener> seam(none);
+  return seam;
 }
 
-void Set_Alert_Opener(Alert_Opener* opener) { Installed = opener; }
+void Open_Alert(const Alert_Request& request) { Alert_Opener_Seam().Current().Open(request); }

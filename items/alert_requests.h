@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/seam.h"
+
 /// The four alert frame classes.
 enum class Alert_Kind { Simple_Message, Finished_Message, Finished_Message_Single, Snooze_Message };
 
@@ -24,6 +26,7 @@ class Alert_Opener {
   virtual void Open(const Alert_Request& request) = 0;
 };
 
-/// Hands the request to the installed opener (none installed: nothing opens).
+/// The opener in use; the default opens nothing.
+platform::Seam<Alert_Opener>& Alert_Opener_Seam();
+/// Hands the request to the installed opener.
 void Open_Alert(const Alert_Request& request);
-void Set_Alert_Opener(Alert_Opener* opener);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "items/item_records.h"
+#include "platform/seam.h"
 
 /// What the clock, the stopwatch ticks and the savers need of an item's frames.
 /// The item windows install the real one at start-up; until then (and in tests
@@ -34,6 +35,6 @@ class Skin_Updates {
                                int /*tenths*/) {}
 };
 
-Skin_Updates& Installed_Skin_Updates();
-/// Installs the frames; nullptr goes back to the frameless default.
-void Set_Skin_Updates(Skin_Updates* frames);
+/// The frames in use; the default is frameless.
+platform::Seam<Skin_Updates>& Skin_Updates_Seam();
+inline Skin_Updates& Installed_Skin_Updates() { return Skin_Updates_Seam().Current(); }

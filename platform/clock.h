@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/seam.h"
+
 namespace platform {
 
 /// The present local date and time, to the second; month 1 to 12.
@@ -14,12 +16,10 @@ class Clock {
   virtual Local_Time Now() const = 0;
 };
 
-/// The clock in use: the system's local time until another is installed.
-Clock& Current_Clock();
-/// nullptr goes back to the system clock.
-void Set_Clock(Clock* clock);
+/// The clock in use; the default is the system's local time.
+Seam<Clock>& Clock_Seam();
 
 /// One reading of the installed clock.
-inline Local_Time Read_Local_Time() { return Current_Clock().Now(); }
+inline Local_Time Read_Local_Time() { return Clock_Seam().Current().Now(); }
 
 }  // namespace platform

@@ -19,13 +19,12 @@ class System_Clock final : public Clock {
   }
 };
 
-System_Clock System;
-Clock* Installed = &System;
-
 }  // namespace
 
-Clock& Current_Clock() { return *Installed; }
-
-void Set_Clock(Clock* clock) { Installed = clock ? clock : &System; }
+Seam<Clock>& Clock_Seam() {
+  static System_Clock system;
+  static Seam<Clock> seam(system);
+  return seam;
+}
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/seam.h"
+
 namespace platform {
 
 /// A file written beside its target and on the disk, not yet under the target's name.
@@ -44,9 +46,8 @@ class File_Store {
 };
 
 /// The store in use; the default is Disk_File_Store().
-File_Store& Current_File_Store();
-/// nullptr goes back to the default.
-void Set_File_Store(File_Store* store);
+Seam<File_Store>& File_Store_Seam();
+inline File_Store& Current_File_Store() { return File_Store_Seam().Current(); }
 
 /// Writes a temporary file beside the target and renames it over the target.
 File_Store& Disk_File_Store();

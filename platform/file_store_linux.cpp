@@ -180,9 +180,6 @@ class Disk_Store final : public File_Store {
   }
 };
 
-Disk_Store Disk;
-File_Store* Installed = &Disk;
-
 }  // namespace
 
 std::optional<Staged_File> File_Store::Stage(const std::string&, const std::string&) {
@@ -203,10 +200,14 @@ void Remove_Stale_Temporaries(const std::string& folder) {
   }
 }
 
-File_Store& Current_File_Store() { return *Installed; }
+File_Store& Disk_File_Store() {
+  static Disk_Store disk;
+  return disk;
+}
 
-void Set_File_Store(File_Store* store) { Installed = store ? store : &Disk; }
-
-File_Store& Disk_File_Store() { return Disk; }
+Seam<File_Store>& File_Store_Seam() {
+  static Seam<File_Store> seam(Disk_File_Store());
+  return seam;
+}
 
 }  // namespace platform

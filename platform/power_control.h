@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/seam.h"
+
 namespace platform {
 
 enum class Power_Action { Reboot, Power_Off };
@@ -20,9 +22,8 @@ class Power_Backend {
 /// The backend in use. The default may do nothing and never touches the machine, so a
 /// test cannot reach the real power control; the program installs
 /// Logind_Power_Backend() at start-up.
-Power_Backend& Current_Power_Backend();
-/// nullptr goes back to the default.
-void Set_Power_Backend(Power_Backend* backend);
+Seam<Power_Backend>& Power_Backend_Seam();
+inline Power_Backend& Current_Power_Backend() { return Power_Backend_Seam().Current(); }
 
 /// Asks logind for permission and uses systemctl to restart or power off.
 Power_Backend& Logind_Power_Backend();

@@ -30,14 +30,13 @@ class Logind_Backend final : public Power_Backend {
   }
 };
 
-Powerless_Backend Powerless;
-Power_Backend* Installed = &Powerless;
-
 }  // namespace
 
-Power_Backend& Current_Power_Backend() { return *Installed; }
-
-void Set_Power_Backend(Power_Backend* backend) { Installed = backend ? backend : &Powerless; }
+Seam<Power_Backend>& Power_Backend_Seam() {
+  static Powerless_Backend powerless;
+  static Seam<Power_Backend> seam(powerless);
+  return seam;
+}
 
 Power_Backend& Logind_Power_Backend() {
   static Logind_Backend backend;

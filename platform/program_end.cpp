@@ -3,13 +3,20 @@
 namespace platform {
 
 namespace {
-void (*program_end)() = nullptr;
+
+class Ends_Nothing final : public Program_End {
+ public:
+  void End() override {}
+};
+
+}  // namespace
+
+Seam<Program_End>& Program_End_Seam() {
+  static Ends_Nothing nothing;
+  static Seam<Program_End> seam(nothing);
+  return seam;
 }
 
-void Set_Program_End(void (*end)()) { program_end = end; }
-
-void End_Program() {
-  if (program_end) program_end();
-}
+void End_Program() { Program_End_Seam().Current().End(); }
 
 }  // namespace platform

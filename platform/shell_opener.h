@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/seam.h"
+
 namespace platform {
 
 /// Hands what Open_URL produced to the desktop; never waits for what it starts.
@@ -15,9 +17,8 @@ class Shell_Opener {
 
 /// The opener in use. The default opens nothing, so that nothing a test does can
 /// reach the desktop; the program installs Desktop_Shell_Opener() at start-up.
-Shell_Opener& Current_Shell_Opener();
-/// nullptr goes back to the default.
-void Set_Shell_Opener(Shell_Opener* opener);
+Seam<Shell_Opener>& Shell_Opener_Seam();
+inline Shell_Opener& Current_Shell_Opener() { return Shell_Opener_Seam().Current(); }
 
 /// Starts executable files directly and gives everything else to xdg-open.
 Shell_Opener& Desktop_Shell_Opener();

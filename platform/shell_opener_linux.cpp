@@ -27,9 +27,6 @@ class Desktop_Opener final : public Shell_Opener {
   }
 };
 
-Closed_Opener Closed;
-Shell_Opener* Installed = &Closed;
-
 bool Is_File_Target(const std::string& target) {
   return target.size() >= FILE_PREFIX.size() &&
          strncasecmp(target.c_str(), FILE_PREFIX.data(), FILE_PREFIX.size()) == 0;
@@ -59,9 +56,11 @@ std::string Percent_Encoded(const std::string& path) {
 
 }  // namespace
 
-Shell_Opener& Current_Shell_Opener() { return *Installed; }
-
-void Set_Shell_Opener(Shell_Opener* opener) { Installed = opener ? opener : &Closed; }
+Seam<Shell_Opener>& Shell_Opener_Seam() {
+  static Closed_Opener closed;
+  static Seam<Shell_Opener> seam(closed);
+  return seam;
+}
 
 Shell_Opener& Desktop_Shell_Opener() {
   static Desktop_Opener opener;

@@ -8,13 +8,12 @@ class Silent_Backend final : public Sound_Backend {
   void Play_Async(const std::string&) override {}
 };
 
-Silent_Backend Silence;
-Sound_Backend* Installed = &Silence;
-
 }  // namespace
 
-Sound_Backend& Current_Sound_Backend() { return *Installed; }
-
-void Set_Sound_Backend(Sound_Backend* backend) { Installed = backend ? backend : &Silence; }
+Seam<Sound_Backend>& Sound_Backend_Seam() {
+  static Silent_Backend silence;
+  static Seam<Sound_Backend> seam(silence);
+  return seam;
+}
 
 }  // namespace platform

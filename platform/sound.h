@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/seam.h"
+
 namespace platform {
 
 /// Plays a WAV file without blocking the caller; tests put a recorder here.
@@ -12,16 +14,14 @@ class Sound_Backend {
 };
 
 /// The backend in use; the default one is silent until the real one is installed.
-Sound_Backend& Current_Sound_Backend();
-/// nullptr goes back to the default.
-void Set_Sound_Backend(Sound_Backend* backend);
+Seam<Sound_Backend>& Sound_Backend_Seam();
 
 /// A sound made from a file, looked up when played: a missing file plays silence.
 class Wave_Sound {
  public:
   explicit Wave_Sound(std::string path) : m_path(std::move(path)) {}
   /// Starts playing and returns at once.
-  void Play() const { Current_Sound_Backend().Play_Async(m_path); }
+  void Play() const { Sound_Backend_Seam().Current().Play_Async(m_path); }
   const std::string& Path() const { return m_path; }
 
  private:

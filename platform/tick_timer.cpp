@@ -3,8 +3,12 @@
 namespace platform {
 namespace {
 
-Tick_Timer_Source* Installed = nullptr;
 int Alive = 0;
+
+class No_Tick_Timers final : public Tick_Timer_Source {
+ public:
+  std::unique_ptr<TickTimer> Start() override { return nullptr; }
+};
 
 /// Holds a source's timer and counts it against the limit while it lives.
 class Counted_Tick_Timer final : public TickTimer {
@@ -24,15 +28,19 @@ class Counted_Tick_Timer final : public TickTimer {
 
 }  // namespace
 
+Seam<Tick_Timer_Source>& Tick_Timer_Source_Seam() {
+  static No_Tick_Timers none;
+  static Seam<Tick_Timer_Source> seam(none);
+  return seam;
+}
+
 std::unique_ptr<TickTimer> Start_Tick_Timer() {
-  if (!Installed || Alive >= MAX_TICK_TIMERS) return nullptr;
-  std::unique_ptr<TickTimer> timer = Installed->Start();
+  if (Alive >= MAX_TICK_TIMERS) return nullptr;
+  std::unique_ptr<TickTimer> timer = Tick_Timer_Source_Seam().Current().Start();
   if (!timer) return nullptr;
   return std::make_unique<Counted_Tick_Timer>(std::move(timer));
 }
 
 int Running_Tick_Timers() { return Alive; }
-
-void Set_Tick_Timer_Source(Tick_Timer_Source* source) { Installed = source; }
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/seam.h"
+
 namespace platform {
 
 /// A running 100 ms periodic timer whose expiries are counted on the GUI thread.
@@ -24,12 +26,14 @@ class Tick_Timer_Source {
   virtual std::unique_ptr<TickTimer> Start() = 0;
 };
 
+/// The source in use. The default has no timers, so every start gets none until the
+/// program installs the event loop's.
+Seam<Tick_Timer_Source>& Tick_Timer_Source_Seam();
+
 /// A new running tick timer from the installed source; nullptr when MAX_TICK_TIMERS
-/// already run, when the source has none, or when no source is installed.
+/// already run or when the source has none.
 std::unique_ptr<TickTimer> Start_Tick_Timer();
 /// Tick timers alive now (started through Start_Tick_Timer and not yet dropped).
 int Running_Tick_Timers();
-/// nullptr installs no source: every start then gets no timer.
-void Set_Tick_Timer_Source(Tick_Timer_Source* source);
 
 }  // namespace platform

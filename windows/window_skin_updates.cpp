@@ -104,5 +104,5 @@ void Window_Skin_Updates::Show_sdw_Digits(Stopwatch_down_type& timer, int hours,
 
 void Install_Window_Skin_Updates() {
   static Window_Skin_Updates frames;
-  Set_Skin_Updates(&frames);
+  Skin_Updates_Seam().Install(&frames);
 }

@@ -56,20 +56,8 @@ std::shared_ptr<Main_Window_Style> Some_Holder() {
 
 class Schedule : public testing::Test {
  protected:
-  Schedule() {
-    Make_Item_Tables();
-    Set_Alert_Opener(&recorder);
-    platform::Set_Sound_Backend(&recorder);
-    Set_Skin_Updates(&recorder);
-    platform::Set_File_Store(&recorder);
-  }
-  ~Schedule() override {
-    Set_Alert_Opener(nullptr);
-    platform::Set_Sound_Backend(nullptr);
-    Set_Skin_Updates(nullptr);
-    platform::Set_File_Store(nullptr);
-    Make_Item_Tables();
-  }
+  Schedule() { Make_Item_Tables(); }
+  ~Schedule() override { Make_Item_Tables(); }
 
   // Targets with the month written 1 to 12. Action 1 shows a message titled with
   // the item's name, which makes the finish action visible in the log.
@@ -98,6 +86,10 @@ class Schedule : public testing::Test {
 
   Fixed_Clock clock{At(2011, 3, 1, 12)};
   Recorder recorder;
+  platform::Scoped_Install<Alert_Opener> alerts{Alert_Opener_Seam(), recorder};
+  platform::Scoped_Install<Skin_Updates> frames{Skin_Updates_Seam(), recorder};
+  platform::Scoped_Install<platform::Sound_Backend> sound{platform::Sound_Backend_Seam(), recorder};
+  platform::Scoped_Install<platform::File_Store> store{platform::File_Store_Seam(), recorder};
 };
 
 TEST_F(Schedule, a_target_passed_before_start_up_finishes_on_the_first_tick) {

@@ -167,13 +167,14 @@ TEST(time_left, each_calculation_reads_the_clock_once) {
     }
     mutable int readings = 0;
   } clock;
-  platform::Set_Clock(&clock);
   Countdown_type countdown;
   countdown.y = 2011;
   countdown.s = 5;
   countdown.d = 1;
-  Calc_cdw_Remaining(countdown);
-  platform::Set_Clock(nullptr);
+  {
+    platform::Scoped_Install ticking(platform::Clock_Seam(), clock);
+    Calc_cdw_Remaining(countdown);
+  }
   EXPECT_EQ(clock.readings, 1);
   EXPECT_EQ(Read_Time(countdown, Time_Left_Fields<Countdown_type>), (Time_Parts{0, 0, 0, 0, 0, 6}));
 }

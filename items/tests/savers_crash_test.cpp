@@ -192,11 +192,10 @@ std::map<std::string, std::string> Save_Stopped_After(const Placement& placement
     Note_Item_Place(Item_Tag::cdw, i, file);  // as the loader does
   }
   Store_Stopping_After store(steps, swaps);
-  platform::Set_File_Store(&store);
+  platform::Scoped_Install stopping(platform::File_Store_Seam(), store);
   testing::internal::CaptureStderr();
   Save_Countdowns();
   const std::string said = testing::internal::GetCapturedStderr();
-  platform::Set_File_Store(nullptr);
   if (left) *left = store.Left();
   if (messages) *messages = said;
   Make_Item_Tables();

@@ -189,14 +189,13 @@ TEST_F(Savers, never_move_or_write_over_a_file_that_gave_no_item) {
 
 TEST_F(Savers, write_a_stopwatch_with_the_count_of_its_current_run_only) {
   platform::Manual_Tick_Timers ticks;
-  platform::Set_Tick_Timer_Source(&ticks);
+  platform::Scoped_Install counting(platform::Tick_Timer_Source_Seam(), ticks);
   Item("0.spw", Numbered("Lap", 2, 16));
   Load_Items("/countdown");
   Start_spw(*Stopwatches[0]);
   ticks.Advance(30);
   Tick_spw(*Stopwatches[0]);
   Stop_spw(*Stopwatches[0]);
-  platform::Set_Tick_Timer_Source(nullptr);
 
   Save_Stopwatches();
   Load_Items("/countdown");

@@ -25,9 +25,6 @@ TEST(Stopwatch_Text, writes_hours_minutes_seconds_and_tenths) {
 
 class Timing : public testing::Test {
  protected:
-  Timing() { platform::Set_Tick_Timer_Source(&ticks); }
-  ~Timing() override { platform::Set_Tick_Timer_Source(nullptr); }
-
   static Stopwatch_type Stopwatch() {
     Stopwatch_type stopwatch;
     stopwatch.the_window = Stand_In_Holder<Main_Stopwatch_Window_Style>();
@@ -57,6 +54,8 @@ class Timing : public testing::Test {
   }
 
   platform::Manual_Tick_Timers ticks;
+  platform::Scoped_Install<platform::Tick_Timer_Source> counting{platform::Tick_Timer_Source_Seam(),
+                                                                 ticks};
   recorders::All seams;
 };
 

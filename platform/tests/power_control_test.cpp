@@ -7,7 +7,7 @@ namespace {
 using platform::Power_Action;
 
 TEST(Power_Control, the_default_backend_refuses_and_is_not_the_real_one) {
-  platform::Set_Power_Backend(nullptr);
+  platform::Power_Backend_Seam().Install(nullptr);
   EXPECT_FALSE(platform::Current_Power_Backend().May_Shut_Down());
   EXPECT_NE(&platform::Current_Power_Backend(), &platform::Logind_Power_Backend());
 }

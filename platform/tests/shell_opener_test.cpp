@@ -50,7 +50,7 @@ TEST(Shell_Command_For, starts_executables_directly_and_hands_the_rest_to_xdg_op
 }
 
 TEST(Shell_Opener, the_default_opens_nothing) {
-  platform::Set_Shell_Opener(nullptr);
+  platform::Shell_Opener_Seam().Install(nullptr);
   EXPECT_NE(&platform::Current_Shell_Opener(), &platform::Desktop_Shell_Opener());
 }
 

@@ -15,9 +15,9 @@ using platform::Start_Tick_Timer;
 
 class Tick_Timers : public testing::Test {
  protected:
-  void SetUp() override { platform::Set_Tick_Timer_Source(&source); }
-  void TearDown() override { platform::Set_Tick_Timer_Source(nullptr); }
   Manual_Tick_Timers source;
+  platform::Scoped_Install<platform::Tick_Timer_Source> installed{
+      platform::Tick_Timer_Source_Seam(), source};
 };
 
 TEST_F(Tick_Timers, count_from_their_own_start_and_reading_does_not_reset) {
@@ -43,7 +43,7 @@ TEST_F(Tick_Timers, a_start_beyond_sixteen_gets_none_until_one_is_dropped) {
 }
 
 TEST(Tick_Timer_Source, none_installed_gives_no_timer) {
-  platform::Set_Tick_Timer_Source(nullptr);
+  platform::Tick_Timer_Source_Seam().Install(nullptr);
   EXPECT_EQ(Start_Tick_Timer(), nullptr);
   EXPECT_EQ(platform::Running_Tick_Timers(), 0);
 }

@@ -7,16 +7,14 @@ namespace testing_support {
 /// A clock that says what the test sets; installed for its lifetime.
 class Fixed_Clock final : public platform::Clock {
  public:
-  explicit Fixed_Clock(platform::Local_Time start = {2010, 1, 1, 0, 0, 0}) : now(start) {
-    platform::Set_Clock(this);
-  }
-  ~Fixed_Clock() override { platform::Set_Clock(nullptr); }
-  Fixed_Clock(const Fixed_Clock&) = delete;
-  Fixed_Clock& operator=(const Fixed_Clock&) = delete;
+  explicit Fixed_Clock(platform::Local_Time start = {2010, 1, 1, 0, 0, 0}) : now(start) {}
 
   platform::Local_Time Now() const override { return now; }
 
   platform::Local_Time now;
+
+ private:
+  platform::Scoped_Install<platform::Clock> m_installed{platform::Clock_Seam(), *this};
 };
 
 /// A local time with the month written 1 to 12.

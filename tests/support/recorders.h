@@ -1,8 +1,9 @@
 #pragma once
 
 // Recording stand-ins for the seams the timing, saver and finish-action code reaches:
-// frames, alerts, sound, the shell opener, power control, the file store and tick
-// timers. They note what happened into one shared log, so a test can check the order too.
+// frames, alerts, sound, the shell opener, power control, the file store, tick timers
+// and the program's end. They note what happened into one shared log, so a test can
+// check the order too.
 
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "items/skin_updates.h"
 #include "platform/file_store.h"
 #include "platform/power_control.h"
+#include "platform/program_end.h"
 #include "platform/shell_opener.h"
 #include "platform/sound.h"
 #include "platform/tick_timer.h"
@@ -136,28 +138,16 @@ class Ticks final : public platform::TickTimer {
   int m_count;
 };
 
-/// Installs every recorder for one test and takes them out again.
+/// Counts the requests to end the program.
+class Program_Ends final : public platform::Program_End {
+ public:
+  int count = 0;
+  void End() override { ++count; }
+};
+
+/// Installs every recorder for one test and puts back what was installed before.
 class All {
  public:
-  All() {
-    Set_Skin_Updates(&frames);
-    Set_Alert_Opener(&alerts);
-    platform::Set_Sound_Backend(&sound);
-    platform::Set_Shell_Opener(&opener);
-    platform::Set_Power_Backend(&power);
-    platform::Set_File_Store(&store);
-  }
-  ~All() {
-    Set_Skin_Updates(nullptr);
-    Set_Alert_Opener(nullptr);
-    platform::Set_Sound_Backend(nullptr);
-    platform::Set_Shell_Opener(nullptr);
-    platform::Set_Power_Backend(nullptr);
-    platform::Set_File_Store(nullptr);
-  }
-  All(const All&) = delete;
-  All& operator=(const All&) = delete;
-
   Log log;
   Frames frames;
   Alerts alerts{log};
@@ -165,6 +155,14 @@ class All {
   Opener opener{log};
   Power power{log};
   Store store{log};
+
+ private:
+  platform::Scoped_Install<Skin_Updates> m_frames{Skin_Updates_Seam(), frames};
+  platform::Scoped_Install<Alert_Opener> m_alerts{Alert_Opener_Seam(), alerts};
+  platform::Scoped_Install<platform::Sound_Backend> m_sound{platform::Sound_Backend_Seam(), sound};
+  platform::Scoped_Install<platform::Shell_Opener> m_opener{platform::Shell_Opener_Seam(), opener};
+  platform::Scoped_Install<platform::Power_Backend> m_power{platform::Power_Backend_Seam(), power};
+  platform::Scoped_Install<platform::File_Store> m_store{platform::File_Store_Seam(), store};
 };
 
 }  // namespace recorders

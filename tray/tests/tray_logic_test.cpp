@@ -149,9 +149,10 @@ TEST_F(Item_Tables, leaving_saves_every_kind_but_sticky_notes_in_order) {
   Add(Stopwatches_down, Stopwatch_down_Count);
   Add(StickyNotes, StickyNote_Count);
   Recording_Store store;
-  platform::Set_File_Store(&store);
-  Save_Every_Kind();
-  platform::Set_File_Store(nullptr);
+  {
+    platform::Scoped_Install recording(platform::File_Store_Seam(), store);
+    Save_Every_Kind();
+  }
   EXPECT_EQ(store.written,
             (std::vector<std::string>{"countdown/0.cdw", "countdown/1.cdw", "countdown/0.nof",
                                       "countdown/0.ups", "countdown/0.spw", "countdown/0.sdw"}));
@@ -185,7 +186,7 @@ TEST_F(Item_Tables, the_way_out_saves_once_and_ends_with_status_0_whoever_asks_a
     EXPECT_EXIT(
         {
           Reentering_Store store;
-          platform::Set_File_Store(&store);
+          platform::Scoped_Install reentering(platform::File_Store_Seam(), store);
           way_out();
           std::fputs("returned", stderr);
         },

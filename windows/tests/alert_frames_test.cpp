@@ -19,11 +19,9 @@ using namespace std::chrono_literals;
 
 class Alert_Frames : public testing::Test {
  protected:
-  void SetUp() override { Install_Alert_Frames(); }
   void TearDown() override {
     for (wxWindow* window : wxTopLevelWindows) window->Destroy();
     windows_test::Pump(50ms);
-    Set_Alert_Opener(nullptr);
     EXPECT_EQ(windows_test::Take_Assertions(), std::vector<std::string>{});
   }
 
@@ -33,6 +31,8 @@ class Alert_Frames : public testing::Test {
       if (window->GetLabel() == title) return dynamic_cast<wxFrame*>(window);
     return nullptr;
   }
+
+  platform::Scoped_Install<Alert_Opener> frames{Alert_Opener_Seam(), Alert_Frames_Opener()};
 };
 
 struct Button_Place {

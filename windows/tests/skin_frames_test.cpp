@@ -83,7 +83,6 @@ class Skins : public testing::Test {
   void SetUp() override {
     Make_Item_Tables();
     Make_LED_Panels();
-    Install_Window_Skin_Updates();
     fs::create_directories(work.Path() / "countdown");
     styles.Write("7.sty_spw", "1\r\n1\r\nPlain\r\n");
     styles.Write("2.sty", "2\r\n1\r\n3\r\n2\r\n0\r\n1\r\nGreen LED\r\n");
@@ -104,7 +103,6 @@ class Skins : public testing::Test {
 
   void TearDown() override {
     Start_Over();
-    Set_Skin_Updates(nullptr);
     EXPECT_EQ(Take_Assertions(), std::vector<std::string>{});
   }
 
@@ -115,7 +113,6 @@ class Skins : public testing::Test {
     for (wxWindow* window : wxTopLevelWindows) window->Destroy();
     Pump_Until([] { return wxTopLevelWindows.IsEmpty(); });
     for (const auto& file : fs::directory_iterator(work.Path() / "countdown")) fs::remove(file);
-    Install_Window_Skin_Updates();
   }
 
   template <class Record>
@@ -186,6 +183,8 @@ class Skins : public testing::Test {
   Style_Folder styles;
   testing_support::Temp_Folder work;  // the working folder, where the savers write
   testing_support::Working_Directory here{work.Path()};
+  Window_Skin_Updates window_frames;
+  platform::Scoped_Install<Skin_Updates> frames_installed{Skin_Updates_Seam(), window_frames};
 };
 
 void Choose(wxFrame& frame, int id) {
@@ -511,8 +510,8 @@ TEST_F(Skins, a_timer_that_finishes_writes_zeros_into_its_picture_frames) {
   recorders::Log log;
   recorders::Alerts alerts(log);
   recorders::Sound sound(log);
-  Set_Alert_Opener(&alerts);
-  platform::Set_Sound_Backend(&sound);
+  platform::Scoped_Install alerting(Alert_Opener_Seam(), alerts);
+  platform::Scoped_Install playing(platform::Sound_Backend_Seam(), sound);
   Stopwatch_down_type& timer = Timer("Egg", PICTURE_STYLE);
   timer.miliseconds_start = 37;
   const PictureStopwatchWindow& skin = *timer.the_window->Picture;
@@ -529,9 +528,6 @@ TEST_F(Skins, a_timer_that_finishes_writes_zeros_into_its_picture_frames) {
   EXPECT_EQ(log, (recorders::Log{"play Beep.wav", "alert Stopwatch : Egg"}));
   for (ShapedStopwatch* each : {skin.set1, skin.set2})
     EXPECT_EQ(time_parts(*each), (std::vector<int>{0, 0, 0, 0})) << "not the last digits";
-
-  Set_Alert_Opener(nullptr);
-  platform::Set_Sound_Backend(nullptr);
 }
 
 TEST_F(Skins, a_picture_style_without_its_pictures_builds_unshaped_100_by_100_frames) {

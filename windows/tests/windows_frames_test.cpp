@@ -39,7 +39,6 @@ class Frames : public testing::Test {
  protected:
   void SetUp() override {
     Make_Item_Tables();
-    Install_Window_Skin_Updates();
     styles.Write("1.sty", "1\r\n1\r\nPlain\r\n");
     styles.Write("1.sty_spw", "1\r\n1\r\nPlain\r\n");
     styles.Write("-1.sty", "1\r\n1\r\nMinus one\r\n");
@@ -52,7 +51,6 @@ class Frames : public testing::Test {
     Make_Item_Tables();
     for (wxWindow* window : wxTopLevelWindows) window->Destroy();
     Pump_Until([] { return wxTopLevelWindows.IsEmpty(); });
-    Set_Skin_Updates(nullptr);
     EXPECT_EQ(Take_Assertions(), std::vector<std::string>{});
   }
 
@@ -79,6 +77,8 @@ class Frames : public testing::Test {
   }
 
   Style_Folder styles;
+  Window_Skin_Updates window_frames;
+  platform::Scoped_Install<Skin_Updates> frames_installed{Skin_Updates_Seam(), window_frames};
 };
 
 CoreSimple1& Plain(const Countdown_type& item) { return *item.the_window->Basic1; }
@@ -323,8 +323,6 @@ TEST_F(Frames, closing_a_frame_hides_the_pair_and_keeps_it) {
   EXPECT_EQ(Text(skin.set2, true), "00:00:01.0");
 }
 
-int program_ends = 0;
-
 // Left to the toolkit, such a close would destroy a frame the clock and the holders
 // still reach.
 TEST(item_frame_close, that_cannot_be_refused_ends_the_program_instead) {
@@ -333,20 +331,20 @@ TEST(item_frame_close, that_cannot_be_refused_ends_the_program_instead) {
       [&](wxCloseEvent& event) { Refuse_Close(event, plain); },
       [](wxCloseEvent& event) { Refuse_Picture_Close(event); },
   };
-  platform::Set_Program_End([] { ++program_ends; });
+  recorders::Program_Ends program_ends;
+  platform::Scoped_Install counting(platform::Program_End_Seam(), program_ends);
   for (const auto& close : closes) {
-    program_ends = 0;
+    program_ends.count = 0;
     wxCloseEvent refusable(wxEVT_CLOSE_WINDOW);
     refusable.SetCanVeto(true);
     close(refusable);
-    EXPECT_EQ(program_ends, 0);
+    EXPECT_EQ(program_ends.count, 0);
     EXPECT_TRUE(refusable.GetVeto());
     wxCloseEvent forced(wxEVT_CLOSE_WINDOW);
     forced.SetCanVeto(false);
     close(forced);
-    EXPECT_EQ(program_ends, 1);
+    EXPECT_EQ(program_ends.count, 1);
   }
-  platform::Set_Program_End(nullptr);
 }
 
 TEST_F(Frames, start_stop_and_reset_relabel_both_frames) {
