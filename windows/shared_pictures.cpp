@@ -5,6 +5,7 @@
 #include <wx/mstream.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "windows/picture_guard.h"
