@@ -1,21 +1,10 @@
 #include "windows/picture_frame_parts.h"
 
-#include <wx/filefn.h>
 #include <wx/image.h>
-#include <wx/log.h>
 
 #include "platform/frame_mapping.h"
 #include "windows/frame_commands.h"
 #include "windows/key_colour.h"
-
-wxBitmap Load_Png(const wxString& path) {
-  if (!wxFileExists(path)) return wxBitmap();
-  const wxLogNull quiet;  // an unreadable picture only draws nothing
-  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-  wxImage image;
-  if (!image.LoadFile(path, wxBITMAP_TYPE_PNG) || !image.IsOk()) return wxBitmap();
-  return wxBitmap(image);
-}
 
 wxRegion Shape_Region(const wxBitmap& shape, int tolerance) {
   wxRegion region;

@@ -18,10 +18,6 @@ class wxWindow;
 inline constexpr long PICTURE_FRAME_STYLE = wxBORDER_SIMPLE | wxFRAME_SHAPED | wxFRAME_NO_TASKBAR;
 inline constexpr long PICTURE_TWIN_STYLE = PICTURE_FRAME_STYLE | wxSTAY_ON_TOP;
 
-/// A PNG file as a bitmap; the empty bitmap, which draws nothing, when the file
-/// is missing or no PNG. Nothing is reported.
-wxBitmap Load_Png(const wxString& path);
-
 /// The pixels of the shape image that are not key colour; empty for an empty bitmap.
 wxRegion Shape_Region(const wxBitmap& shape, int tolerance);
 

@@ -2,6 +2,7 @@
 
 #include "windows/image_slots.h"
 #include "windows/picture_frame_parts.h"
+#include "windows/shared_pictures.h"
 
 Shaped_Frame::Shaped_Frame(const wxString& title, long style, Frame_Family family,
                            int shape_tolerance, Dialog_Size dialog)
@@ -10,7 +11,7 @@ Shaped_Frame::Shaped_Frame(const wxString& title, long style, Frame_Family famil
       m_shape_tolerance(shape_tolerance) {}
 
 void Shaped_Frame::Load_Shape(const wxString& path) {
-  bmp = Load_Png(path);
+  bmp = Shared_Picture(path);
   if (bmp.IsOk()) SetClientSize(bmp.GetWidth(), bmp.GetHeight());
 }
 
@@ -22,7 +23,7 @@ void Shaped_Frame::Bind_Dragging() {
 }
 
 void Shaped_Frame::AddBitmap(int slot, const wxString& path) {
-  if (wxBitmap* image = Bitmap_Slot(*this, slot)) *image = Load_Png(path);
+  if (wxBitmap* image = Bitmap_Slot(*this, slot)) *image = Shared_Picture(path);
 }
 
 void Shaped_Frame::SetWindowShape() {

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "items/item_layouts.h"
 #include "items/item_tables.h"
@@ -15,6 +16,7 @@
 #include "items/savers.h"
 #include "items/stopwatch_timing.h"
 #include "ledpanel/dot_matrix_panel.h"
+#include "tests/support/png_bytes.h"
 #include "tests/support/recorders.h"
 #include "tests/support/temp_folder.h"
 #include "windows/basic_led_frame.h"
@@ -25,6 +27,7 @@
 #include "windows/picture_frame_parts.h"
 #include "windows/shaped.h"
 #include "windows/shaped_stopwatch.h"
+#include "windows/shared_pictures.h"
 #include "windows/simple_stopwatch_1.h"
 #include "windows/skin_pairs.h"
 #include "windows/skin_visit.h"
@@ -81,6 +84,7 @@ std::string Picture_Style(const std::string& folder) {
 class Skins : public testing::Test {
  protected:
   void SetUp() override {
+    Forget_Shared_Pictures();
     Make_Item_Tables();
     Make_LED_Panels();
     fs::create_directories(work.Path() / "countdown");
@@ -110,6 +114,7 @@ class Skins : public testing::Test {
   void Start_Over() {
     Make_Item_Tables();
     Make_LED_Panels();
+    Forget_Shared_Pictures();
     for (wxWindow* window : wxTopLevelWindows) window->Destroy();
     Pump_Until([] { return wxTopLevelWindows.IsEmpty(); });
     for (const auto& file : fs::directory_iterator(work.Path() / "countdown")) fs::remove(file);
@@ -549,6 +554,98 @@ TEST_F(Skins, a_picture_style_without_its_pictures_builds_unshaped_100_by_100_fr
       *Stopwatch("No pictures either", NO_PICTURES_STYLE).the_window->Picture->set1;
   EXPECT_EQ(watch.GetSize(), wxSize(100, 100));
   EXPECT_EQ(watch.button->GetLabel(), "Start");
+}
+
+/// Counts the picture files the frames read, and reads them as the program does.
+class Picture_Reads : public Picture_Reader {
+ public:
+  Picture_Reads() { Set_Picture_Reader(this); }
+  ~Picture_Reads() override { Set_Picture_Reader(nullptr); }
+  Picture_Reads(const Picture_Reads&) = delete;
+  Picture_Reads& operator=(const Picture_Reads&) = delete;
+
+  wxBitmap Read(const wxString& path) override {
+    ++count[path.ToStdString()];
+    return Guarded_Png_Reader().Read(path);
+  }
+
+  std::map<std::string, int> count;
+};
+
+TEST_F(Skins, each_picture_file_is_read_once_and_shared_by_every_frame_that_shows_it) {
+  Save_Solid(styles.Root() / "title" / "1" / "1.png", FACE_WIDTH, FACE_HEIGHT, Title_Grey);
+  const Picture_Reads reads;
+  const PictureWindow& first = *Countdown("First", PICTURE_STYLE).the_window->Picture;
+  const PictureWindow& second = *Countdown("Second", PICTURE_STYLE).the_window->Picture;
+  const PictureWindow& since = *Countup("Since", PICTURE_STYLE).the_window->Picture;
+  const PictureStopwatchWindow& lap = *Stopwatch("Lap", PICTURE_STYLE).the_window->Picture;
+  const PictureStopwatchWindow& egg = *Timer("Egg", PICTURE_STYLE).the_window->Picture;
+  Countdown("No pictures", NO_PICTURES_STYLE);
+  Countdown("None either", NO_PICTURES_STYLE);
+
+  for (const auto& [path, count] : reads.count) EXPECT_EQ(count, 1) << path;
+  const std::string style = (styles.Root() / "style").string();
+  EXPECT_EQ(reads.count.count(style + "/Test/7.png"), 1u);
+  EXPECT_EQ(reads.count.count(style + "/Nothing here/7.png"), 1u) << "no picture, remembered";
+
+  const Shaped_Frame& reference = *first.set1;
+  for (const Shaped_Frame* frame : std::initializer_list<const Shaped_Frame*>{
+           first.set2, second.set1, second.set2, since.set1, since.set2, lap.set1, lap.set2,
+           egg.set1, egg.set2}) {
+    EXPECT_TRUE(frame->P7bmp.IsOk());
+    EXPECT_TRUE(frame->P7bmp.IsSameAs(reference.P7bmp)) << frame->GetTitle();
+    EXPECT_TRUE(frame->background.IsSameAs(reference.background)) << frame->GetTitle();
+    EXPECT_TRUE(frame->bmp.IsSameAs(reference.bmp)) << frame->GetTitle();
+  }
+  EXPECT_TRUE(first.set2->addition1.IsSameAs(reference.addition1)) << "one title, both frames";
+  EXPECT_TRUE(second.set1->addition1.IsOk());
+  EXPECT_FALSE(second.set1->addition1.IsSameAs(reference.addition1)) << "each item its title";
+}
+
+TEST_F(Skins, pictures_the_guard_refuses_draw_nothing_in_every_role) {
+  const std::string header =
+      std::string(testing_support::PNG_SIGNATURE) + testing_support::Grey_Header_Chunk(288, 87, 8);
+  const struct {
+    const char* name;
+    std::string bytes;
+  } refused[] = {
+      {"a chunk claiming 2 GB",
+       header + std::string("\x7f\xff\xff\xf0tEXt", 8) + std::string(64, 'x')},
+      {"8000 x 8000", testing_support::Black_Grey_Png(8000, 8000, 1)},
+      {"one row past an 8K screen", testing_support::Black_Grey_Png(7680, 4321, 1)},
+  };
+  const fs::path pictures = styles.Root() / "style";
+  for (int index = 1; index < 9; ++index)  // a title to show where no digit is drawn
+    Save_Solid(styles.Root() / "title" / "1" / (std::to_string(index) + ".png"), FACE_WIDTH,
+               FACE_HEIGHT, Title_Grey);
+  int style = 30;
+  for (const auto& picture : refused) {
+    for (const char* role : {"shape.png", "background.png", "4.png"}) {
+      const std::string folder = std::string(picture.name) + ", " + role;
+      fs::copy(pictures / "Test", pictures / folder);
+      testing_support::Write_File(pictures / folder / role, picture.bytes);
+      styles.Write(std::to_string(style) + ".sty", Picture_Style(folder));
+      styles.Write(std::to_string(style) + ".sty_spw", Picture_Style(folder));
+      Countdown_type& countdown = Countdown(folder, style);
+      countdown.cy = 44, countdown.cm = 12;
+      Shaped& frame = *countdown.the_window->Picture->set1;
+      ShapedStopwatch& watch = *Stopwatch(folder + " watch", style).the_window->Picture->set2;
+      ++style;
+
+      const std::string role_name(role);
+      const bool shape = role_name == "shape.png";
+      EXPECT_EQ(frame.bmp.IsOk(), !shape) << folder;
+      EXPECT_EQ(frame.GetSize() == wxSize(100, 100), shape) << folder;
+      EXPECT_EQ(watch.GetSize() == wxSize(100, 100), shape) << folder;
+      EXPECT_EQ(frame.background.IsOk(), role_name != "background.png") << folder;
+      EXPECT_EQ(watch.P4bmp.IsOk(), role_name != "4.png") << folder;
+      const int four = role_name == "4.png" ? -1 : 4;
+      EXPECT_EQ(Digits_Shown(Painted([&](wxDC& dc) { frame.Paint(dc); }),
+                             {Place(0), Place(1), Place(2), Place(3)}),
+                (std::vector<int>{four, four, 1, 2}))
+          << folder;
+    }
+  }
 }
 
 TEST_F(Skins, picture_folders_and_images_are_found_under_the_bytes_the_style_names) {
