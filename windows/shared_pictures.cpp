@@ -28,8 +28,6 @@ class Guarded_Png_File_Reader : public Picture_Reader {
   }
 };
 
-Picture_Reader* installed_reader = nullptr;
-
 // Never destroyed: bitmaps must not be released after the toolkit has shut down.
 std::map<wxString, wxBitmap>& Pictures() {
   static auto* pictures = new std::map<wxString, wxBitmap>;
@@ -43,17 +41,16 @@ Picture_Reader& Guarded_Png_Reader() {
   return reader;
 }
 
-Picture_Reader& Current_Picture_Reader() {
-  return installed_reader ? *installed_reader : Guarded_Png_Reader();
+platform::Seam<Picture_Reader>& Picture_Reader_Seam() {
+  static platform::Seam<Picture_Reader> seam(Guarded_Png_Reader());
+  return seam;
 }
-
-void Set_Picture_Reader(Picture_Reader* reader) { installed_reader = reader; }
 
 wxBitmap Shared_Picture(const wxString& path) {
   auto& pictures = Pictures();
   auto found = pictures.find(path);
   if (found == pictures.end())
-    found = pictures.emplace(path, Current_Picture_Reader().Read(path)).first;
+    found = pictures.emplace(path, Picture_Reader_Seam().Current().Read(path)).first;
   return found->second;
 }
 

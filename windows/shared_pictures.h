@@ -3,6 +3,8 @@
 #include <wx/bitmap.h>
 #include <wx/string.h>
 
+#include "platform/seam.h"
+
 // The picture files of the picture skins: each read once a run and shared by every
 // frame that shows it (a copied bitmap shares its pixels).
 
@@ -18,9 +20,7 @@ class Picture_Reader {
 /// Reads the file's bytes, lets the picture guard judge them, then decodes them.
 Picture_Reader& Guarded_Png_Reader();
 /// The reader in use; the default is Guarded_Png_Reader().
-Picture_Reader& Current_Picture_Reader();
-/// nullptr goes back to the default.
-void Set_Picture_Reader(Picture_Reader* reader);
+platform::Seam<Picture_Reader>& Picture_Reader_Seam();
 
 /// The picture of a file, read on its first use; a file that was no picture stays
 /// one for the run.

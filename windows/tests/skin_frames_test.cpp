@@ -559,11 +559,6 @@ TEST_F(Skins, a_picture_style_without_its_pictures_builds_unshaped_100_by_100_fr
 /// Counts the picture files the frames read, and reads them as the program does.
 class Picture_Reads : public Picture_Reader {
  public:
-  Picture_Reads() { Set_Picture_Reader(this); }
-  ~Picture_Reads() override { Set_Picture_Reader(nullptr); }
-  Picture_Reads(const Picture_Reads&) = delete;
-  Picture_Reads& operator=(const Picture_Reads&) = delete;
-
   wxBitmap Read(const wxString& path) override {
     ++count[path.ToStdString()];
     return Guarded_Png_Reader().Read(path);
@@ -574,7 +569,8 @@ class Picture_Reads : public Picture_Reader {
 
 TEST_F(Skins, each_picture_file_is_read_once_and_shared_by_every_frame_that_shows_it) {
   Save_Solid(styles.Root() / "title" / "1" / "1.png", FACE_WIDTH, FACE_HEIGHT, Title_Grey);
-  const Picture_Reads reads;
+  Picture_Reads reads;
+  const platform::Scoped_Install counting(Picture_Reader_Seam(), reads);
   const PictureWindow& first = *Countdown("First", PICTURE_STYLE).the_window->Picture;
   const PictureWindow& second = *Countdown("Second", PICTURE_STYLE).the_window->Picture;
   const PictureWindow& since = *Countup("Since", PICTURE_STYLE).the_window->Picture;
