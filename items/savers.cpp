@@ -271,4 +271,7 @@ int Save_Stopwatches_down() {
   return 0;
 }
 
-void Sync_Item_Files() { platform::Current_File_Store().Sync(ITEM_FOLDER); }
+void Sync_Item_Files() {
+  if (!platform::Current_File_Store().Sync(ITEM_FOLDER))
+    std::fprintf(stderr, "Can't sync '%s'\n", ITEM_FOLDER);
+}

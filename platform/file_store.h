@@ -26,7 +26,8 @@ class File_Store {
   /// cannot swap names.
   virtual bool Exchange(const std::string& from, const std::string& to) = 0;
   /// Puts the files replaced in the folder, and the folder itself, on the disk.
-  virtual void Sync(const std::string& folder) = 0;
+  /// False when that cannot be done or the disk reports an error.
+  virtual bool Sync(const std::string& folder) = 0;
 
   // Replacing in two halves, for file systems that cannot swap names: every new file
   // is written and synced first, then each is renamed into place. A store that only

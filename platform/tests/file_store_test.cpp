@@ -88,6 +88,14 @@ TEST(Disk_File_Store, fails_without_its_folder_or_over_a_folder) {
   EXPECT_TRUE(std::filesystem::is_directory(folder / "1.cdw"));
 }
 
+TEST(Disk_File_Store, a_sync_says_whether_it_reached_the_folder) {
+  Temp_Folder folder;
+  ASSERT_TRUE(Disk().Replace(folder / "0.cdw", "x"));
+  EXPECT_TRUE(Disk().Sync(folder.Path().string()));
+  EXPECT_FALSE(Disk().Sync(folder / "countdown"));
+  EXPECT_FALSE(Disk().Sync(folder / "0.cdw")) << "a file is no folder";
+}
+
 TEST(Disk_File_Store, exchanges_two_names_in_one_step_or_moves_to_a_free_name) {
   Temp_Folder folder;
   Write_File(folder / "0.cdw", "zero");

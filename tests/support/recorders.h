@@ -120,9 +120,10 @@ class Store final : public platform::File_Store, private Noting {
     Note("exchange " + from + " " + to);
     return platform::Disk_File_Store().Exchange(from, to);
   }
-  void Sync(const std::string& folder) override {
-    platform::Disk_File_Store().Sync(folder);
+  bool Sync(const std::string& folder) override {
+    const bool synced = platform::Disk_File_Store().Sync(folder);
     Note("sync " + folder);
+    return synced;
   }
 };
 
