@@ -192,8 +192,8 @@ TEST(Remove_Stale_Temporaries, removes_only_temporaries_whose_writer_has_ended) 
   const std::string alive = std::to_string(getpid());
   const std::string stale = ".0.cdw." + dead + "-3.tmp";
   const std::set<std::string> kept = {
-      "." + std::string("a.b.cdw.") + alive + "-0.tmp",  // a running writer's
-      ".0.cdw." + dead + "-3.cdw",                       // an item, named alike
+      std::string(".a.b.cdw.") + alive + "-0.tmp",  // a running writer's
+      ".0.cdw." + dead + "-3.cdw",                  // an item, named alike
       ".0.cdw." + dead + "-3.tmp.cdw",
       "0.cdw." + dead + "-3.tmp",  // not hidden: not ours
       ".0.cdw." + dead + ".tmp",   // no serial
