@@ -88,12 +88,14 @@ TEST(Disk_File_Store, fails_without_its_folder_or_over_a_folder) {
   EXPECT_TRUE(std::filesystem::is_directory(folder / "1.cdw"));
 }
 
-TEST(Disk_File_Store, a_sync_says_whether_it_reached_the_folder) {
+TEST(Disk_File_Store, a_sync_fails_only_where_the_file_system_refuses_it) {
   Temp_Folder folder;
   ASSERT_TRUE(Disk().Replace(folder / "0.cdw", "x"));
   EXPECT_TRUE(Disk().Sync(folder.Path().string()));
-  EXPECT_FALSE(Disk().Sync(folder / "countdown"));
-  EXPECT_FALSE(Disk().Sync(folder / "0.cdw")) << "a file is no folder";
+  // No folder of the name: nothing can have been saved there.
+  EXPECT_TRUE(Disk().Sync(folder / "countdown"));
+  EXPECT_TRUE(Disk().Sync(folder / "0.cdw"));
+  EXPECT_FALSE(Disk().Sync("/proc")) << "a file system that cannot put a folder on a disk";
 }
 
 TEST(Disk_File_Store, exchanges_two_names_in_one_step_or_moves_to_a_free_name) {
