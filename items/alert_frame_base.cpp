@@ -40,7 +40,8 @@ void Alert_Frame::OnInit() {
 
 void Alert_Frame::Make_Panel_And_Text(const wxString& text, int text_x) {
   panel = new wxPanel(this, 0, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-  m_text = new wxStaticText(panel, wxID_ANY, text, wxPoint(text_x, 20));
+  // Names, comments and messages are the user's text: an "&" in them marks no key.
+  m_text = new wxStaticText(panel, wxID_ANY, wxControl::EscapeMnemonics(text), wxPoint(text_x, 20));
 }
 
 void Alert_Frame::Make_Button(wxWindowID id, const wxString& label, int x) {

@@ -157,8 +157,11 @@ class Staged_Save {
     const std::string stem = place.substr(0, place.size() - Tag_Text(m_tag).size() - 1) + ".moved";
     // A name the folder lacks; still an item file, so a kill now loses nothing.
     for (int attempt = 0; attempt < 100; ++attempt) {
-      const std::string aside = stem + (attempt ? "-" + std::to_string(attempt) : "") + "." +
-                                std::string(Tag_Text(m_tag));
+      // Appended part by part: at -O3, GCC 12 takes "literal" + std::string&& for an
+      // overlapping copy (-Wrestrict, a false alarm).
+      std::string aside = stem;
+      if (attempt) (aside += '-') += std::to_string(attempt);
+      (aside += '.') += Tag_Text(m_tag);
       if (Store().Move(Path_Of(place), Path_Of(aside))) {
         Note_Item_Place(m_tag, index, aside);
         m_moved_aside.push_back(aside);
@@ -270,4 +273,8 @@ int Save_Stopwatches_down() {
   return 0;
 }
 
-void Sync_Item_Files() { platform::Current_File_Store().Sync(Relative_Item_Folder()); }
+void Sync_Item_Files() {
+  const std::string folder = Relative_Item_Folder();
+  if (!platform::Current_File_Store().Sync(folder))
+    std::fprintf(stderr, "Can't sync '%s'\n", folder.c_str());
+}

@@ -15,4 +15,5 @@ int Save_Stopwatches();
 int Save_Stopwatches_down();
 
 /// Puts the saved item files on the disk: before the machine goes down, and at exit.
+/// When the disk cannot take them, one line on standard error names the folder.
 void Sync_Item_Files();

@@ -8,7 +8,13 @@
 
 namespace {
 
-std::string Two_Digits(long long value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+// Texts start from a string and are appended to: at -O3, GCC 12 takes "literal" +
+// std::string&& for an overlapping copy (-Wrestrict, a false alarm).
+std::string Two_Digits(long long value) {
+  std::string text = value < 10 ? "0" : "";
+  text += std::to_string(value);
+  return text;
+}
 
 template <class Item>
 void Read_Tick_Count(Item& item) {
@@ -42,7 +48,11 @@ void Finish(Stopwatch_down_type& timer) {
 
 std::string Stopwatch_Text(long long tenths) {
   // A negative count comes only from an edited file; shown with its sign, not garbled.
-  if (tenths < 0) return "-" + Stopwatch_Text(-tenths);
+  if (tenths < 0) {
+    std::string text = "-";
+    text += Stopwatch_Text(-tenths);
+    return text;
+  }
   const long long seconds = tenths / 10;
   const long long minutes = seconds / 60;
   return Two_Digits(minutes / 60) + ":" + Two_Digits(minutes % 60) + ":" +

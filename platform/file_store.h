@@ -28,7 +28,9 @@ class File_Store {
   /// cannot swap names.
   virtual bool Exchange(const std::string& from, const std::string& to) = 0;
   /// Puts the files replaced in the folder, and the folder itself, on the disk.
-  virtual void Sync(const std::string& folder) = 0;
+  /// False when the disk reports an error or the folder cannot be opened; true when
+  /// there is no such folder, since nothing can have been saved in it.
+  virtual bool Sync(const std::string& folder) = 0;
 
   // Replacing in two halves, for file systems that cannot swap names: every new file
   // is written and synced first, then each is renamed into place. A store that only

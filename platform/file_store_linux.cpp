@@ -171,12 +171,13 @@ class Disk_Store final : public File_Store {
            renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
   }
 
-  void Sync(const std::string& folder) override {
+  bool Sync(const std::string& folder) override {
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    syncfs(fd);  // the replaced files' data, wherever their names now point
-    fsync(fd);   // and the renames themselves
-    close(fd);
+    // Without the folder nothing was saved in it, so nothing is missing from the disk.
+    if (fd < 0) return errno == ENOENT || errno == ENOTDIR;
+    const bool data = syncfs(fd) == 0;  // the replaced files' data, wherever their names now point
+    const bool names = fsync(fd) == 0;  // and the renames themselves
+    return (close(fd) == 0) && data && names;
   }
 };
 

@@ -1,6 +1,12 @@
 #include "windows/time_texts.h"
 
-std::string Two_Digits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+// Appended to a string: at -O3, GCC 12 takes "literal" + std::string&& for an
+// overlapping copy (-Wrestrict, a false alarm).
+std::string Two_Digits(int value) {
+  std::string text = value < 10 ? "0" : "";
+  text += std::to_string(value);
+  return text;
+}
 
 namespace {
 

@@ -98,11 +98,13 @@ class Scan : public testing::Test {
 TEST_F(Scan, an_index_is_used_up_by_every_readable_item_file_of_its_kind_with_or_without_a_title) {
   // Four picture countdowns c0 to c3, each titled by its name, on a picture of its own colour.
   const unsigned colours[] = {Rgba(200, 0, 0), Rgba(0, 200, 0), Rgba(0, 0, 200), Rgba(200, 200, 0)};
+  // Appended to the letter: at -O3, GCC 12 takes "literal" + std::string&& for an
+  // overlapping copy (-Wrestrict, a false alarm).
+  const auto named = [](char letter, int i) { return std::string(1, letter) += std::to_string(i); };
   for (int i = 0; i < 4; ++i) {
-    Picture_Style(std::to_string(10 + i) + ".sty", "p" + std::to_string(i) + ".png",
-                  Rgba(255, 255, 255));
-    Picture("p" + std::to_string(i) + ".png", colours[i]);
-    Item("c" + std::to_string(i) + ".cdw", "c" + std::to_string(i), 10 + i);
+    Picture_Style(std::to_string(10 + i) + ".sty", named('p', i) + ".png", Rgba(255, 255, 255));
+    Picture(named('p', i) + ".png", colours[i]);
+    Item(named('c', i) + ".cdw", named('c', i), 10 + i);
   }
   Picture_Style("5.sty", "absent.png", Rgba(255, 255, 255));
   Write_File(program.Path() / "countdown/style/6.sty", "1\r\n1\r\nPlain\r\n");

@@ -49,9 +49,9 @@ TEST(title_leftovers, removes_the_temporaries_of_ended_writers_only) {
   const std::string ended = std::to_string(Ended_Process());
   const std::string alive = std::to_string(getpid());
   for (const char* kind : {"1", "2", "3", "4"}) {
-    Write_File(titles / kind / ("." + std::string(kind) + ".png." + ended + ".tmp"), "half");
+    Write_File(titles / kind / (std::string(".") + kind + ".png." + ended + ".tmp"), "half");
     // The file store's own temporaries, as Save_Png makes them now.
-    Write_File(titles / kind / ("." + std::string(kind) + ".png." + ended + "-0.tmp"), "half");
+    Write_File(titles / kind / (std::string(".") + kind + ".png." + ended + "-0.tmp"), "half");
     Write_File(titles / kind / "0.png", "an image");
   }
   const fs::path countdowns = titles / "1";

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,54 +10,25 @@
 #include "items/alert_styles.h"
 #include "items/item_tables.h"
 #include "items/schedule.h"
-#include "items/skin_updates.h"
 #include "items/time_fields.h"
-#include "platform/file_store.h"
-#include "platform/sound.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/recorders.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
+using recorders::Stand_In_Holder;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing_support::At;
 using testing_support::Fixed_Clock;
 
-// Everything the tick reaches, noted in one log so that the order shows too.
-class Recorder final : public Alert_Opener,
-                       public platform::Sound_Backend,
-                       public Skin_Updates,
-                       public platform::File_Store {
- public:
-  std::vector<std::string> log;
-  std::vector<Alert_Request> alerts;
-
-  void Open(const Alert_Request& request) override {
-    alerts.push_back(request);
-    log.push_back("alert " + request.title);
-  }
-  void Play_Async(const std::string& path) override { log.push_back("play " + path); }
-  void update_cdw_text(Countdown_type& c) override { log.push_back("text " + c.names); }
-  void update_window(Countdown_type& c) override { log.push_back("window " + c.names); }
-  void Hide_All_Skins(Countdown_type& c) override { log.push_back("hide " + c.names); }
-  bool Replace(const std::string& path, const std::string&) override {
-    log.push_back("write " + path);
-    return true;
-  }
-  bool Exchange(const std::string&, const std::string&) override { return false; }
-  void Sync(const std::string&) override {}
-};
-
-// The records only look at whether a holder is there.
-std::shared_ptr<Main_Window_Style> Some_Holder() {
-  static char place;
-  return std::shared_ptr<Main_Window_Style>(std::shared_ptr<Main_Window_Style>(),
-                                            reinterpret_cast<Main_Window_Style*>(&place));
-}
-
 class Schedule : public testing::Test {
  protected:
-  Schedule() { Make_Item_Tables(); }
+  Schedule() : here(folder.Path()) {
+    std::filesystem::create_directory(folder.Path() / "countdown");
+    Make_Item_Tables();
+  }
   ~Schedule() override { Make_Item_Tables(); }
 
   // Targets with the month written 1 to 12. Action 1 shows a message titled with
@@ -78,18 +50,17 @@ class Schedule : public testing::Test {
     return Add(Notifications, Notification_Count, &Notification_type::name, name, target);
   }
   std::vector<std::string> Tick() {
-    recorder.log.clear();
-    recorder.alerts.clear();
+    seams.log.clear();
+    seams.alerts.opened.clear();
     Run_Clock_Tick();
-    return recorder.log;
+    return seams.log;
   }
+  const std::vector<Alert_Request>& Alerts() const { return seams.alerts.opened; }
 
   Fixed_Clock clock{At(2011, 3, 1, 12)};
-  Recorder recorder;
-  platform::Scoped_Install<Alert_Opener> alerts{Alert_Opener_Seam(), recorder};
-  platform::Scoped_Install<Skin_Updates> frames{Skin_Updates_Seam(), recorder};
-  platform::Scoped_Install<platform::Sound_Backend> sound{platform::Sound_Backend_Seam(), recorder};
-  platform::Scoped_Install<platform::File_Store> store{platform::File_Store_Seam(), recorder};
+  testing_support::Temp_Folder folder;
+  testing_support::Working_Directory here;
+  recorders::All seams;
 };
 
 TEST_F(Schedule, a_target_passed_before_start_up_finishes_on_the_first_tick) {
@@ -99,13 +70,13 @@ TEST_F(Schedule, a_target_passed_before_start_up_finishes_on_the_first_tick) {
 
   EXPECT_THAT(Tick(), ElementsAre("play Beep.wav", "alert Countdown Finished : Party",
                                   "play Beep.wav", "alert Notification Finished : Call"));
-  const Alert_Request& countdown = recorder.alerts[0];
+  const Alert_Request& countdown = Alerts()[0];
   EXPECT_EQ(countdown.kind, Alert_Kind::Finished_Message_Single);
   EXPECT_EQ(countdown.text, "Countdown complete.");
   EXPECT_EQ(countdown.style, Countdown_Alert_Style);
   EXPECT_EQ(countdown.which_homestar, OWNER_COUNTDOWN);
   EXPECT_EQ(countdown.which_number, 0);
-  const Alert_Request& notification = recorder.alerts[1];
+  const Alert_Request& notification = Alerts()[1];
   EXPECT_EQ(notification.kind, Alert_Kind::Finished_Message);
   EXPECT_EQ(notification.text, "Notification complete. Finish or Snooze?");
   EXPECT_EQ(notification.style, Notification_Alert_Style);
@@ -127,9 +98,9 @@ TEST_F(Schedule, the_reminder_opens_at_exactly_its_lead_and_never_with_the_finis
   EXPECT_THAT(Tick(), IsEmpty()) << "a day and a second before";
   clock.now = At(2011, 3, 1, 12);
   EXPECT_THAT(Tick(), ElementsAre("alert Reminder : Party", "alert Reminder : Call"));
-  EXPECT_EQ(recorder.alerts[0].text, "Party will finish on: 2011 / 3 / 2 at 12 : 0 : 0");
-  EXPECT_EQ(recorder.alerts[0].style, Alert_Style_Caption_Only);
-  EXPECT_EQ(recorder.alerts[1].style, Alert_Style_Caption_Only);
+  EXPECT_EQ(Alerts()[0].text, "Party will finish on: 2011 / 3 / 2 at 12 : 0 : 0");
+  EXPECT_EQ(Alerts()[0].style, Alert_Style_Caption_Only);
+  EXPECT_EQ(Alerts()[1].style, Alert_Style_Caption_Only);
   EXPECT_EQ(party.remind, STATE_SHOWN);
   EXPECT_EQ(call.remind, STATE_DONE);
   EXPECT_EQ(never.remind, REMIND_OFF);
@@ -149,7 +120,7 @@ TEST_F(Schedule, a_snooze_ends_its_span_after_each_press) {
   Countdown_type& party = Countdown("Party", At(2011, 3, 1, 12));
   party.snooze_mins = 10;
   EXPECT_THAT(Tick(), ElementsAre("play Beep.wav", "alert Countdown Finished : Party"));
-  EXPECT_EQ(recorder.alerts[0].kind, Alert_Kind::Finished_Message);
+  EXPECT_EQ(Alerts()[0].kind, Alert_Kind::Finished_Message);
 
   clock.now = At(2011, 3, 1, 12, 3);
   Press_Snooze_At_Finish(OWNER_COUNTDOWN, 0);
@@ -158,8 +129,8 @@ TEST_F(Schedule, a_snooze_ends_its_span_after_each_press) {
   EXPECT_THAT(Tick(), IsEmpty());
   clock.now = At(2011, 3, 1, 12, 13);
   EXPECT_THAT(Tick(), ElementsAre("play Beep.wav", "alert Snooze : Party"));
-  EXPECT_EQ(recorder.alerts[0].kind, Alert_Kind::Snooze_Message);
-  EXPECT_EQ(recorder.alerts[0].text, "Snooze complete. Finish or Snooze again?");
+  EXPECT_EQ(Alerts()[0].kind, Alert_Kind::Snooze_Message);
+  EXPECT_EQ(Alerts()[0].text, "Snooze complete. Finish or Snooze again?");
   EXPECT_THAT(Tick(), IsEmpty()) << "the snooze-end alert waits for its buttons";
 
   clock.now = At(2011, 3, 1, 12, 20);
@@ -175,7 +146,7 @@ TEST_F(Schedule, a_snooze_ends_its_span_after_each_press) {
 
 TEST_F(Schedule, a_daily_countdown_finished_three_days_late_repeats_after_now) {
   Countdown_type& daily = Countdown("Daily", At(2011, 2, 26, 7, 0, 9));
-  daily.the_window = Some_Holder();
+  daily.the_window = Stand_In_Holder<Main_Window_Style>();
   daily.repeat_d = 1;
   daily.remind = STATE_SHOWN;
   daily.remind_h = 1;
@@ -184,8 +155,8 @@ TEST_F(Schedule, a_daily_countdown_finished_three_days_late_repeats_after_now) {
 
   EXPECT_THAT(Tick(), ElementsAre("text Daily", "play Beep.wav", "alert Repeat : Daily",
                                   "play Beep.wav", "alert Daily", "window Daily"));
-  EXPECT_EQ(recorder.alerts[0].text, "Daily will repeat on: 2011 / Mar / 2 at 7 : 0 : 9");
-  EXPECT_EQ(recorder.alerts[0].style, Countdown_Alert_Style);
+  EXPECT_EQ(Alerts()[0].text, "Daily will repeat on: 2011 / Mar / 2 at 7 : 0 : 9");
+  EXPECT_EQ(Alerts()[0].style, Countdown_Alert_Style);
   EXPECT_EQ(daily.done, STATE_RUNNING);
   EXPECT_EQ(daily.snooze, SNOOZE_ARMED);
   EXPECT_EQ(daily.remind, REMIND_ARMED);
@@ -213,7 +184,7 @@ TEST_F(Schedule, repeat_off_ends_a_countdown_but_not_a_notification) {
   EXPECT_EQ(notification.d, 8);
   EXPECT_EQ(notification.snooze, SNOOZE_CLEARED);
   EXPECT_EQ(notification.remind, REMIND_ARMED);
-  EXPECT_EQ(recorder.alerts[1].style, Notification_Alert_Style);
+  EXPECT_EQ(Alerts()[1].style, Notification_Alert_Style);
   EXPECT_THAT(Tick(), IsEmpty()) << "the ended countdown is hidden for good";
 }
 
@@ -252,7 +223,7 @@ TEST_F(Schedule, items_finishing_together_alert_in_table_order_countdowns_first)
 
 TEST_F(Schedule, a_countdown_hidden_while_its_alert_is_open_gets_no_finish_action) {
   Countdown_type& party = Countdown("Party", At(2011, 2, 1));
-  party.the_window = Some_Holder();
+  party.the_window = Stand_In_Holder<Main_Window_Style>();
   Tick();
   party.hide = 1;
   Press_Finish(OWNER_COUNTDOWN, 0);

@@ -113,7 +113,7 @@ class Store_Stopping_After final : public platform::File_Store {
   bool Exchange(const std::string& from, const std::string& to) override {
     return m_swaps && Step() && Disk().Exchange(from, to);
   }
-  void Sync(const std::string&) override {}
+  bool Sync(const std::string&) override { return true; }
   std::optional<platform::Staged_File> Stage(const std::string& path,
                                              const std::string& bytes) override {
     return Step() ? Disk().Stage(path, bytes) : std::nullopt;

@@ -88,6 +88,16 @@ TEST(Disk_File_Store, fails_without_its_folder_or_over_a_folder) {
   EXPECT_TRUE(std::filesystem::is_directory(folder / "1.cdw"));
 }
 
+TEST(Disk_File_Store, a_sync_fails_only_where_the_file_system_refuses_it) {
+  Temp_Folder folder;
+  ASSERT_TRUE(Disk().Replace(folder / "0.cdw", "x"));
+  EXPECT_TRUE(Disk().Sync(folder.Path().string()));
+  // No folder of the name: nothing can have been saved there.
+  EXPECT_TRUE(Disk().Sync(folder / "countdown"));
+  EXPECT_TRUE(Disk().Sync(folder / "0.cdw"));
+  EXPECT_FALSE(Disk().Sync("/proc")) << "a file system that cannot put a folder on a disk";
+}
+
 TEST(Disk_File_Store, exchanges_two_names_in_one_step_or_moves_to_a_free_name) {
   Temp_Folder folder;
   Write_File(folder / "0.cdw", "zero");
@@ -184,8 +194,8 @@ TEST(Remove_Stale_Temporaries, removes_only_temporaries_whose_writer_has_ended) 
   const std::string alive = std::to_string(getpid());
   const std::string stale = ".0.cdw." + dead + "-3.tmp";
   const std::set<std::string> kept = {
-      "." + std::string("a.b.cdw.") + alive + "-0.tmp",  // a running writer's
-      ".0.cdw." + dead + "-3.cdw",                       // an item, named alike
+      std::string(".a.b.cdw.") + alive + "-0.tmp",  // a running writer's
+      ".0.cdw." + dead + "-3.cdw",                  // an item, named alike
       ".0.cdw." + dead + "-3.tmp.cdw",
       "0.cdw." + dead + "-3.tmp",  // not hidden: not ours
       ".0.cdw." + dead + ".tmp",   // no serial

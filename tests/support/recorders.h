@@ -35,8 +35,22 @@ struct Digits {
   bool operator==(const Digits&) const = default;
 };
 
-class Frames final : public Skin_Updates {
+/// What each recorder below shares: the one log it notes into.
+class Noting {
  public:
+  explicit Noting(Log& log) : m_log(log) {}
+
+ protected:
+  void Note(std::string entry) const { m_log.push_back(std::move(entry)); }
+
+ private:
+  Log& m_log;
+};
+
+/// Keeps the times shown; notes what the clock does to a countdown's frames.
+class Frames final : public Skin_Updates, private Noting {
+ public:
+  using Noting::Noting;
   std::vector<std::string> spw_texts, sdw_texts;
   std::vector<Digits> sdw_digits;
   int x = 0, y = 0;  ///< the position every read-back reports
@@ -51,6 +65,9 @@ class Frames final : public Skin_Updates {
                        int tenths) override {
     sdw_digits.push_back({hours, mins, seconds, tenths});
   }
+  void update_cdw_text(Countdown_type& item) override { Note("text " + item.names); }
+  void update_window(Countdown_type& item) override { Note("window " + item.names); }
+  void Hide_All_Skins(Countdown_type& item) override { Note("hide " + item.names); }
   void update_cdw_xy(Countdown_type& item) override { Place(item); }
   void update_ups_xy(Countup_type& item) override { Place(item); }
   void update_spw_xy(Stopwatch_type& item) override { Place(item); }
@@ -62,18 +79,6 @@ class Frames final : public Skin_Updates {
     item.window_x = x;
     item.window_y = y;
   }
-};
-
-/// What each recorder below shares: the one log it notes into.
-class Noting {
- public:
-  explicit Noting(Log& log) : m_log(log) {}
-
- protected:
-  void Note(std::string entry) const { m_log.push_back(std::move(entry)); }
-
- private:
-  Log& m_log;
 };
 
 class Alerts final : public Alert_Opener, private Noting {
@@ -122,9 +127,10 @@ class Store final : public platform::File_Store, private Noting {
     Note("exchange " + from + " " + to);
     return platform::Disk_File_Store().Exchange(from, to);
   }
-  void Sync(const std::string& folder) override {
-    platform::Disk_File_Store().Sync(folder);
+  bool Sync(const std::string& folder) override {
+    const bool synced = platform::Disk_File_Store().Sync(folder);
     Note("sync " + folder);
+    return synced;
   }
 };
 
@@ -149,7 +155,7 @@ class Program_Ends final : public platform::Program_End {
 class All {
  public:
   Log log;
-  Frames frames;
+  Frames frames{log};
   Alerts alerts{log};
   Sound sound{log};
   Opener opener{log};

@@ -137,7 +137,7 @@ class Recording_Store final : public platform::File_Store {
     return true;
   }
   bool Exchange(const std::string&, const std::string&) override { return false; }
-  void Sync(const std::string&) override {}
+  bool Sync(const std::string&) override { return true; }
 };
 
 TEST_F(Item_Tables, leaving_saves_every_kind_but_sticky_notes_in_order) {
@@ -158,6 +158,21 @@ TEST_F(Item_Tables, leaving_saves_every_kind_but_sticky_notes_in_order) {
                                       "countdown/0.ups", "countdown/0.spw", "countdown/0.sdw"}));
 }
 
+/// Each way out, with a fresh store of that kind, ends the program with status 0 and
+/// leaves standard error as the pattern says (it never returns to say "returned").
+template <class Store>
+void Expect_Each_Way_Out_To_End(const std::string& stderr_pattern) {
+  for (void (*way_out)() : {&Save_And_Exit, &Save_And_Exit_Without_Display})
+    EXPECT_EXIT(
+        {
+          Store store;
+          platform::Scoped_Install replaced(platform::File_Store_Seam(), store);
+          way_out();
+          std::fputs("returned", stderr);
+        },
+        testing::ExitedWithCode(0), stderr_pattern);
+}
+
 // Writes each file's name to standard error, and the first write starts the way out
 // again, as a second signal during the save would.
 class Reentering_Store final : public platform::File_Store {
@@ -171,7 +186,10 @@ class Reentering_Store final : public platform::File_Store {
     return true;
   }
   bool Exchange(const std::string&, const std::string&) override { return false; }
-  void Sync(const std::string&) override { std::fputs("synced;", stderr); }
+  bool Sync(const std::string&) override {
+    std::fputs("synced;", stderr);
+    return true;
+  }
 
  private:
   bool m_reentered = false;
@@ -182,15 +200,20 @@ TEST_F(Item_Tables, the_way_out_saves_once_and_ends_with_status_0_whoever_asks_a
   Add(Notifications, Notification_Count);
   Add(Stopwatches_down, Stopwatch_down_Count);
   const char* saved_once = "^countdown/0\\.cdw;countdown/0\\.nof;countdown/0\\.sdw;";
-  for (void (*way_out)() : {&Save_And_Exit, &Save_And_Exit_Without_Display})
-    EXPECT_EXIT(
-        {
-          Reentering_Store store;
-          platform::Scoped_Install reentering(platform::File_Store_Seam(), store);
-          way_out();
-          std::fputs("returned", stderr);
-        },
-        testing::ExitedWithCode(0), std::string(saved_once) + "synced;$");
+  Expect_Each_Way_Out_To_End<Reentering_Store>(std::string(saved_once) + "synced;$");
+}
+
+// Takes every file and cannot put them on the disk, as on a failing disk.
+class Unsyncable_Store final : public platform::File_Store {
+ public:
+  bool Replace(const std::string&, const std::string&) override { return true; }
+  bool Exchange(const std::string&, const std::string&) override { return false; }
+  bool Sync(const std::string&) override { return false; }
+};
+
+TEST_F(Item_Tables, a_sync_that_fails_is_reported_and_the_way_out_still_ends_with_status_0) {
+  Add(Countdowns, Countdown_Count);
+  Expect_Each_Way_Out_To_End<Unsyncable_Store>("^Can't sync 'countdown'\n$");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/gdicmn.h>
 #include <wx/toplevel.h>
 
@@ -11,6 +12,9 @@
 
 #include "items/alert_requests.h"
 #include "items/alert_styles.h"
+#include "items/finish_actions.h"
+#include "platform/sound.h"
+#include "tests/support/recorders.h"
 #include "windows/tests/toolkit_desktop.h"
 
 namespace {
@@ -128,6 +132,39 @@ TEST_F(Alert_Frames, a_line_wider_than_the_screen_widens_the_frame_to_the_screen
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->GetSize().x, wxGetDisplaySize().x);
   EXPECT_EQ(Text_Of(*frame).GetLabel().size(), 1000u) << "the text is cut as everywhere";
+}
+
+// The texts are the user's: an "&" is no mnemonic mark in any of them.
+TEST_F(Alert_Frames, every_alert_shows_the_ampersands_of_its_text_as_written) {
+  const std::string text = "Stopwatch : Tom & Jerry has finished\nMilk & eggs && bread";
+  recorders::Log log;
+  recorders::Sound sound(log);
+  std::vector<wxFrame*> opened;
+  {
+    const platform::Scoped_Install silent(platform::Sound_Backend_Seam(), sound);
+    for (const Alert_Kind kind :
+         {Alert_Kind::Simple_Message, Alert_Kind::Finished_Message,
+          Alert_Kind::Finished_Message_Single, Alert_Kind::Snooze_Message}) {
+      const std::string title = "Tom & Jerry && Co " + std::to_string(static_cast<int>(kind));
+      opened.push_back(Open(kind, title, text));
+      ASSERT_NE(opened.back(), nullptr) << title;
+      EXPECT_EQ(opened.back()->GetTitle(), title);
+    }
+    Do_Finish_Action(FINISH_MESSAGE, "", "Tom & Jerry", text);
+  }
+  for (wxWindow* window : wxTopLevelWindows)
+    if (window->GetLabel() == "Tom & Jerry") opened.push_back(dynamic_cast<wxFrame*>(window));
+  ASSERT_EQ(opened.size(), 5u) << "the finish action's message opened";
+
+  for (const wxFrame* frame : opened) {
+    SCOPED_TRACE(frame->GetTitle());
+    const wxStaticText& shown = Text_Of(*frame);
+    EXPECT_EQ(shown.GetLabelText(), text);
+    // What the toolkit lays out is as wide as the text as written.
+    wxClientDC dc(const_cast<wxStaticText*>(&shown));
+    dc.SetFont(shown.GetFont());
+    EXPECT_NEAR(shown.GetBestSize().x, dc.GetMultiLineTextExtent(text).x, 1);
+  }
 }
 
 }  // namespace
