@@ -46,6 +46,14 @@ std::string Tga(int width, int height, std::uint8_t red, std::uint8_t green, std
   return bytes;
 }
 
+// A binary PNM ("P5" grey, "P6" colour) of one colour: one sample per channel given.
+std::string Pnm(const std::string& type, int width, int height,
+                const std::vector<std::uint8_t>& samples) {
+  std::string bytes = type + " " + std::to_string(width) + " " + std::to_string(height) + " 255\n";
+  for (int i = 0; i < width * height; ++i) bytes.append(samples.begin(), samples.end());
+  return bytes;
+}
+
 // A binary PPM with the header text given, then width x 1 pixels of (9, 8, 7).
 std::string Ppm(const std::string& header, int width) {
   std::string bytes = "P6" + header;
@@ -114,6 +122,59 @@ TEST(load_image, a_ppm_header_number_beyond_int_is_refused) {
       EXPECT_EQ(loaded->pixels, (std::vector<std::uint8_t>{9, 8, 7, 255, 9, 8, 7, 255})) << c.name;
     }
     EXPECT_EQ(Claimed_Size(Ppm(c.header, 2)).has_value(), c.loads) << c.name;
+  }
+}
+
+// A picture whose pixel data stops short of what its header claims: the library leaves
+// what it could not read unwritten. Those pixels read black, not whatever the memory
+// held before (here the pixels of the same picture loaded whole just before), so a
+// picture gives the same pixels every time.
+TEST(load_image, a_picture_shorter_than_its_header_claims_is_black_where_its_data_is_missing) {
+  Temp_Folder folder;
+  constexpr int Width = 288, Height = 87, Rows_Held = 30;
+  constexpr std::uint8_t Red = 200, Green = 100, Blue = 50;
+  struct Case {
+    const char* name;
+    std::string whole;
+    size_t header_bytes;
+    int channels;
+    // A TGA keeps the whole rows the file holds, bottom rows first; the library reads a
+    // PNM's pixels in one block and, given less than all of it, takes none.
+    int image_rows_held;
+  };
+  const Case cases[] = {
+      {"short.ppm", Pnm("P6", Width, Height, {Red, Green, Blue}), 15, 3, 0},
+      {"short.pgm", Pnm("P5", Width, Height, {Red}), 15, 1, 0},
+      {"short.tga", Tga(Width, Height, Red, Green, Blue), 18, 3, Rows_Held},
+  };
+  for (const Case& c : cases) {
+    // Whole rows and half of the next one.
+    const size_t row_bytes = static_cast<size_t>(Width) * static_cast<size_t>(c.channels);
+    const std::string cut =
+        c.whole.substr(0, c.header_bytes + row_bytes * Rows_Held + row_bytes / 2);
+    Write_File(folder.Path() / "whole", c.whole);
+    Write_File(folder.Path() / c.name, cut);
+    ASSERT_TRUE(Load_Image(folder / "whole")) << c.name;
+    const auto first = Load_Image(folder / c.name);
+    ASSERT_TRUE(Load_Image(folder / "whole")) << c.name;
+    const auto second = Load_Image(folder / c.name);
+    ASSERT_TRUE(first && second) << c.name;
+    ASSERT_EQ(first->pixels.size(), static_cast<size_t>(Width) * Height * 4) << c.name;
+    EXPECT_EQ(first->pixels, second->pixels) << c.name;
+
+    const std::vector<std::uint8_t> held = c.channels == 1
+                                               ? std::vector<std::uint8_t>{Red, Red, Red, 255}
+                                               : std::vector<std::uint8_t>{Red, Green, Blue, 255};
+    const std::vector<std::uint8_t> black{0, 0, 0, 255};
+    std::string first_wrong;
+    for (int y = 0; y < Height && first_wrong.empty(); ++y)
+      for (int x = 0; x < Width && first_wrong.empty(); ++x) {
+        const auto at = first->pixels.begin() + (static_cast<ptrdiff_t>(y) * Width + x) * 4;
+        if (std::vector<std::uint8_t>(at, at + 4) !=
+            (y >= Height - c.image_rows_held ? held : black))
+          first_wrong = std::to_string(x) + ", " + std::to_string(y);
+      }
+    EXPECT_EQ(first_wrong, "") << c.name;
   }
 }
 
