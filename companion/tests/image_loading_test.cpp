@@ -132,7 +132,10 @@ TEST(load_image, a_picture_shorter_than_its_header_claims_is_black_where_its_dat
     const std::vector<std::uint8_t> held = picture.channels == 1
                                                ? std::vector<std::uint8_t>{Red, Red, Red, 255}
                                                : std::vector<std::uint8_t>{Red, Green, Blue, 255};
-    const std::vector<std::uint8_t> black{0, 0, 0, 255};
+    // Missing bytes read 0 in the file's own channels: black, and transparent in a
+    // picture with alpha, which leaves the title's black background there.
+    const std::uint8_t missing_alpha = picture.channels == 4 ? 0 : 255;
+    const std::vector<std::uint8_t> black{0, 0, 0, missing_alpha};
     std::string first_wrong;
     for (int y = 0; y < Height && first_wrong.empty(); ++y)
       for (int x = 0; x < Width && first_wrong.empty(); ++x) {

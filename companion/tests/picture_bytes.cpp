@@ -14,17 +14,23 @@ std::string Repeated(const std::string& pixel, int count) {
   return bytes;
 }
 
-}  // namespace
-
-std::string Tga(int width, int height, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+// An uncompressed TGA, bottom row first, of one pixel in the file's order: blue, green,
+// red and, with four bytes, alpha.
+std::string Tga_Of(int width, int height, const std::string& pixel) {
   std::string bytes(Tga_Header_Bytes, '\0');
   bytes[2] = 2;
   bytes[12] = static_cast<char>(width), bytes[13] = static_cast<char>(width >> 8);
   bytes[14] = static_cast<char>(height), bytes[15] = static_cast<char>(height >> 8);
-  bytes[16] = 24;
-  return bytes +
-         Repeated({static_cast<char>(blue), static_cast<char>(green), static_cast<char>(red)},
-                  width * height);
+  bytes[16] = static_cast<char>(pixel.size() * 8);
+  if (pixel.size() == 4) bytes[17] = 8;  // bits of alpha
+  return bytes + Repeated(pixel, width * height);
+}
+
+}  // namespace
+
+std::string Tga(int width, int height, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+  return Tga_Of(width, height,
+                {static_cast<char>(blue), static_cast<char>(green), static_cast<char>(red)});
 }
 
 std::vector<Picture_File> Uncompressed_Pictures(int width, int height, std::uint8_t red,
@@ -38,6 +44,10 @@ std::vector<Picture_File> Uncompressed_Pictures(int width, int height, std::uint
        ppm.size(), 3},
       {"short.pgm", pgm + Repeated({static_cast<char>(red)}, width * height), pgm.size(), 1},
       {"short.tga", Tga(width, height, red, green, blue), Tga_Header_Bytes, 3},
+      {"short-alpha.tga",
+       Tga_Of(width, height,
+              {static_cast<char>(blue), static_cast<char>(green), static_cast<char>(red), '\xFF'}),
+       Tga_Header_Bytes, 4},
   };
 }
 

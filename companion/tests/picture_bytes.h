@@ -18,8 +18,9 @@ struct Picture_File {
   int channels = 0;
 };
 
-/// A binary PPM ("short.ppm"), a binary PGM ("short.pgm", of the red) and a TGA
-/// ("short.tga"), whole, of this size and one colour.
+/// A binary PPM ("short.ppm"), a binary PGM ("short.pgm", of the red), a 24-bit TGA
+/// ("short.tga") and a 32-bit one, opaque ("short-alpha.tga"), whole, of this size and
+/// one colour.
 std::vector<Picture_File> Uncompressed_Pictures(int width, int height, std::uint8_t red,
                                                 std::uint8_t green, std::uint8_t blue);
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "companion/tests/png_decoding.h"
 #include "tests/program/glyphpress_run.h"
@@ -44,22 +46,22 @@ TEST_F(Glyphpress_Run, without_items_or_font_it_still_starts_tockward_and_ends_w
 // Pictures cut short of what their headers claim: what their files do not hold is
 // black, and a title is the same bytes on every run.
 TEST_F(Glyphpress_Run, titles_on_cut_short_pictures_are_the_same_bytes_on_every_run) {
-  Countdowns_On_Cut_Short_Pictures();
-  std::string first_run[3];
+  const int titles = Countdowns_On_Cut_Short_Pictures();
+  std::vector<std::string> first_run;
   for (int run = 0; run < 2; ++run) {
     EXPECT_EQ(Run({}, false), 0);
-    for (int index = 0; index < 3; ++index) {
+    for (int index = 0; index < titles; ++index) {
       const std::string title = "countdown/title/1/" + std::to_string(index) + ".png";
       ASSERT_TRUE(folder.Exists(title)) << title;
       if (run == 0) {
-        first_run[index] = folder.Read(title);
+        first_run.push_back(folder.Read(title));
         const auto image = Decode_Png((folder.Path() / title).string());
         ASSERT_TRUE(image) << title;
         // The top rows are the ones every file lacks; the title lies in the middle.
         EXPECT_EQ(Pixel_At(image->image, 0, 0), 0x000000FFu) << title;
         EXPECT_EQ(Pixel_At(image->image, 287, 50), 0x000000FFu) << title;
       } else {
-        EXPECT_TRUE(folder.Read(title) == first_run[index]) << title << " changed between runs";
+        EXPECT_TRUE(folder.Read(title) == first_run.at(index)) << title << " changed between runs";
       }
     }
   }

@@ -29,18 +29,20 @@ class Glyphpress_Run : public Desktop_Suite {
     folder.Write("countdown/" + name,
                  "Tickets\r\n0\r\n0\r\n255\r\n0\r\n" + std::to_string(style) + "\r\n");
   }
-  // A countdown each on a PPM, a PGM and a TGA whose pixel data stops after 30 of their
-  // 87 rows, in the demo's style 3 but for the picture; the title images
-  // countdown/title/1/0.png to 2.png.
-  void Countdowns_On_Cut_Short_Pictures() const {
+  // A countdown each on a PPM, a PGM and TGAs whose pixel data stops after 30 of their
+  // 87 rows, in the demo's style 3 but for the picture; how many, which are the title
+  // images countdown/title/1/0.png onwards.
+  int Countdowns_On_Cut_Short_Pictures() const {
     const std::string demo_style = folder.Read("countdown/style/3.sty");
-    int style = 20;
+    int count = 0;
     for (const Picture_File& picture : Uncompressed_Pictures(288, 87, 200, 100, 50)) {
+      const int style = 20 + count++;
       folder.Write("countdown/style/Cut/" + picture.name, Cut_Short(picture, 288, 30));
       folder.Write("countdown/style/" + std::to_string(style) + ".sty",
                    With_Picture(demo_style, "Cut", picture.name));
-      Countdown(picture.name + ".cdw", style++);
+      Countdown(picture.name + ".cdw", style);
     }
+    return count;
   }
   // Runs Glyphpress to its end; its exit status.
   int Run(const Run_Options& options, bool expect_window, std::chrono::milliseconds timeout = 30s) {
