@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "companion/png_writer.h"
+#include "companion/tests/picture_bytes.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -31,18 +32,6 @@ std::string Png_Header(std::uint32_t width, std::uint32_t height) {
   Put_Big_Endian(bytes,
                  static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(chunk.data()),
                                                   static_cast<uInt>(chunk.size()))));
-  return bytes;
-}
-
-// An uncompressed 24-bit TGA, bottom row first: another format than PNG.
-std::string Tga(int width, int height, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-  std::string bytes(18, '\0');
-  bytes[2] = 2;
-  bytes[12] = static_cast<char>(width), bytes[13] = static_cast<char>(width >> 8);
-  bytes[14] = static_cast<char>(height), bytes[15] = static_cast<char>(height >> 8);
-  bytes[16] = 24;
-  for (int i = 0; i < width * height; ++i)
-    bytes += {static_cast<char>(blue), static_cast<char>(green), static_cast<char>(red)};
   return bytes;
 }
 
@@ -114,6 +103,47 @@ TEST(load_image, a_ppm_header_number_beyond_int_is_refused) {
       EXPECT_EQ(loaded->pixels, (std::vector<std::uint8_t>{9, 8, 7, 255, 9, 8, 7, 255})) << c.name;
     }
     EXPECT_EQ(Claimed_Size(Ppm(c.header, 2)).has_value(), c.loads) << c.name;
+  }
+}
+
+// A picture whose pixel data stops short of what its header claims: the library leaves
+// what it could not read unwritten. Those pixels read black, not whatever the memory
+// held before (here the pixels of the same picture loaded whole just before), so a
+// picture gives the same pixels every time.
+TEST(load_image, a_picture_shorter_than_its_header_claims_is_black_where_its_data_is_missing) {
+  Temp_Folder folder;
+  constexpr int Width = 288, Height = 87, Rows_Held = 30;
+  constexpr std::uint8_t Red = 200, Green = 100, Blue = 50;
+  for (const Picture_File& picture : Uncompressed_Pictures(Width, Height, Red, Green, Blue)) {
+    const std::string& name = picture.name;
+    Write_File(folder.Path() / "whole", picture.bytes);
+    Write_File(folder.Path() / name, Cut_Short(picture, Width, Rows_Held));
+    ASSERT_TRUE(Load_Image(folder / "whole")) << name;
+    const auto first = Load_Image(folder / name);
+    ASSERT_TRUE(Load_Image(folder / "whole")) << name;
+    const auto second = Load_Image(folder / name);
+    ASSERT_TRUE(first && second) << name;
+    ASSERT_EQ(first->pixels.size(), static_cast<size_t>(Width) * Height * 4) << name;
+    EXPECT_EQ(first->pixels, second->pixels) << name;
+
+    // A TGA keeps the whole rows the file holds, the image's bottom rows; the library
+    // reads a PNM's pixels in one block and, given less than all of it, takes none.
+    const int image_rows_held = name.ends_with(".tga") ? Rows_Held : 0;
+    const std::vector<std::uint8_t> held = picture.channels == 1
+                                               ? std::vector<std::uint8_t>{Red, Red, Red, 255}
+                                               : std::vector<std::uint8_t>{Red, Green, Blue, 255};
+    // Missing bytes read 0 in the file's own channels: black, and transparent in a
+    // picture with alpha, which leaves the title's black background there.
+    const std::uint8_t missing_alpha = picture.channels == 4 ? 0 : 255;
+    const std::vector<std::uint8_t> black{0, 0, 0, missing_alpha};
+    std::string first_wrong;
+    for (int y = 0; y < Height && first_wrong.empty(); ++y)
+      for (int x = 0; x < Width && first_wrong.empty(); ++x) {
+        const auto at = first->pixels.begin() + (static_cast<ptrdiff_t>(y) * Width + x) * 4;
+        if (std::vector<std::uint8_t>(at, at + 4) != (y >= Height - image_rows_held ? held : black))
+          first_wrong = std::to_string(x) + ", " + std::to_string(y);
+      }
+    EXPECT_EQ(first_wrong, "") << name;
   }
 }
 

@@ -1,52 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "companion/tests/png_decoding.h"
-#include "tests/program/desktop_suite.h"
-#include "tests/program/program_harness.h"
+#include "tests/program/glyphpress_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace program_test;
-
-// Stands in for Tockward in the program folder: records how it was started.
-constexpr char Tockward_Stand_In[] =
-    "#!/bin/sh\n"
-    "echo \"$# arguments, in $(pwd)\" >> \"$(dirname \"$0\")/tockward-started.log\"\n";
-
-class Glyphpress_Run : public Desktop_Suite {
- protected:
-  void SetUp() override {
-    folder.Write("Tockward", Tockward_Stand_In);
-    fs::permissions(folder.Path() / "Tockward", fs::perms::owner_all);
-    folder.Clear_Items();
-  }
-  // A picture countdown per title; the demo's style 3 names the picture folder "Brass".
-  void Countdowns(int count) const {
-    for (int i = 0; i < count; ++i)
-      folder.Write("countdown/c" + std::to_string(i) + ".cdw",
-                   "Tickets\r\n0\r\n0\r\n255\r\n0\r\n3\r\n");
-  }
-  // Runs Glyphpress to its end; its exit status.
-  int Run(const Run_Options& options, bool expect_window) {
-    Running_Program glyphpress(*desktop, folder.Path() / "Glyphpress", options);
-    if (expect_window) {
-      EXPECT_FALSE(Wait_For_Windows(*desktop, "Glyphpress").empty()) << glyphpress.Stderr();
-    }
-    int status = -1;
-    EXPECT_TRUE(glyphpress.Wait_For_Exit(30s, &status));
-    EXPECT_EQ(glyphpress.Stderr(), "");
-    return status;
-  }
-  bool Tockward_Started_Once() const {
-    const std::string expected = "0 arguments, in " + fs::canonical(folder.Path()).string() + "\n";
-    return Wait_Until([&] { return folder.Read("tockward-started.log") == expected; }, 20s);
-  }
-
-  Program_Folder_Copy folder;
-};
 
 TEST_F(Glyphpress_Run,
        with_a_display_it_shows_its_window_renders_every_title_then_starts_tockward) {
@@ -77,6 +41,30 @@ TEST_F(Glyphpress_Run, without_items_or_font_it_still_starts_tockward_and_ends_w
   fs::remove_all(folder.Path() / "media");
   EXPECT_EQ(Run({}, false), 0);
   EXPECT_TRUE(Tockward_Started_Once()) << folder.Read("tockward-started.log");
+}
+
+// Pictures cut short of what their headers claim: what their files do not hold is
+// black, and a title is the same bytes on every run.
+TEST_F(Glyphpress_Run, titles_on_cut_short_pictures_are_the_same_bytes_on_every_run) {
+  const int titles = Countdowns_On_Cut_Short_Pictures();
+  std::vector<std::string> first_run;
+  for (int run = 0; run < 2; ++run) {
+    EXPECT_EQ(Run({}, false), 0);
+    for (int index = 0; index < titles; ++index) {
+      const std::string title = "countdown/title/1/" + std::to_string(index) + ".png";
+      ASSERT_TRUE(folder.Exists(title)) << title;
+      if (run == 0) {
+        first_run.push_back(folder.Read(title));
+        const auto image = Decode_Png((folder.Path() / title).string());
+        ASSERT_TRUE(image) << title;
+        // The top rows are the ones every file lacks; the title lies in the middle.
+        EXPECT_EQ(Pixel_At(image->image, 0, 0), 0x000000FFu) << title;
+        EXPECT_EQ(Pixel_At(image->image, 287, 50), 0x000000FFu) << title;
+      } else {
+        EXPECT_TRUE(folder.Read(title) == first_run.at(index)) << title << " changed between runs";
+      }
+    }
+  }
 }
 
 }  // namespace
