@@ -109,11 +109,17 @@ int Set_Pair<Frame, Traits>::Create_Pair(const wxString& title, long style, long
   return 0;
 }
 
+// The clock hands the same text over four times a second; a label given its own
+// text again would still be measured and laid out anew by the toolkit.
 template <class Frame, Pair_Traits Traits>
 int Plain_Pair<Frame, Traits>::ChangeText(const wxString& text) {
-  for (Frame* frame : {this->set1, this->set2})
-    if (frame) frame->m_text->SetLabel(text);
-  return 0;
+  int handed_over = 0;
+  for (Frame* frame : {this->set1, this->set2}) {
+    if (!frame || frame->m_text->GetLabel() == text) continue;
+    frame->m_text->SetLabel(text);
+    handed_over = 1;
+  }
+  return handed_over;
 }
 
 template <class Frame, Pair_Traits Traits>

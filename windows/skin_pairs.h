@@ -84,6 +84,8 @@ class Set_Pair : public Skin_Pair<Set_Pair<Frame, Traits>> {
 template <class Frame, Pair_Traits Traits>
 class Plain_Pair : public Set_Pair<Frame, Traits> {
  public:
+  /// The text on both labels; 1 when a label had another text, else 0 and the
+  /// toolkit is not called.
   int ChangeText(const wxString& text);
 
  protected:

@@ -124,6 +124,32 @@ TEST_F(Frames, plain_countdown_skin_is_a_fitted_pair_with_the_normal_frame_shown
   EXPECT_EQ(Text(skin.set2), "a much longer text than the frame was ever fitted to");
 }
 
+// ChangeText tells whether it called the toolkit: 1 when some label had another text.
+TEST_F(Frames, plain_skins_hand_a_text_to_the_toolkit_only_when_it_changes) {
+  CoreSimple1& countdown = Plain(Countdown("Changes only"));
+  CoreSimpleStopwatch1& stopwatch = Plain(Stopwatch("Watch changes only"));
+  stopwatch.HideAll();
+  struct Step {
+    const char* text;
+    int handed_over;
+  };
+  const Step steps[] = {{"     00/00/00   00:00:01", 1},
+                        {"     00/00/00   00:00:01", 0},
+                        {"     00/00/00   00:00:02", 1},
+                        {"     00/00/00   00:00:02", 0}};
+  for (const Step& step : steps) {
+    EXPECT_EQ(countdown.ChangeText(step.text), step.handed_over) << step.text;
+    EXPECT_EQ(stopwatch.ChangeText(step.text), step.handed_over) << "hidden, " << step.text;
+    for (wxWindow* frame : {countdown.set1, countdown.set2}) EXPECT_EQ(Text(frame), step.text);
+    for (wxWindow* frame : {stopwatch.set1, stopwatch.set2})
+      EXPECT_EQ(Text(frame, true), step.text);
+  }
+  // A twin that shows something else still gets the text.
+  countdown.set2->m_text->SetLabel("elsewhere");
+  EXPECT_EQ(countdown.ChangeText("     00/00/00   00:00:02"), 1);
+  EXPECT_EQ(Text(countdown.set2), "     00/00/00   00:00:02");
+}
+
 TEST_F(Frames, switching_keeps_countdown_places_and_centres_stopwatch_frames) {
   CoreSimple1& countdown = Plain(Countdown("Keeps places", 1, 40, 50));
   countdown.set2->Move(500, 60);
