@@ -4,7 +4,7 @@
 #include "windows/basic_stopwatch_led_frame.h"
 #include "windows/digit_places.h"
 #include "windows/frame_styles.h"
-#include "windows/led_panels.h"
+#include "windows/led_panel_slots.h"
 #include "windows/picture_frame_parts.h"
 #include "windows/shaped.h"
 #include "windows/shaped_stopwatch.h"
@@ -135,10 +135,11 @@ int LED_Pair<Frame, Traits>::Create_Pair(const wxString& title, int pointsize, i
   const LED_Frame_Size size = LED_Frame_Size_For(held, extra_height);
   LED = new Frame(title, wxSize(size.width, size.height), LED_FRAME_STYLE);
   LEDOnTop = new Frame(title, wxSize(size.width, size.height), LED_TWIN_STYLE);
-  WhichLED1 = LED_Panel_Count;
-  Frame::Initialise(LED, held, showInactive, colour, scroll);
-  WhichLED2 = LED_Panel_Count;
-  Frame::Initialise(LEDOnTop, held, showInactive, colour, scroll);
+  const LED_Slot_Pair slots = m_reserved_slots ? *m_reserved_slots : Take_LED_Slot_Pair();
+  WhichLED1 = slots.first;
+  WhichLED2 = slots.second;
+  Frame::Initialise(LED, held, showInactive, colour, scroll, WhichLED1);
+  Frame::Initialise(LEDOnTop, held, showInactive, colour, scroll, WhichLED2);
   this->Show_Created();
   return 0;
 }

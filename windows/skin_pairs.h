@@ -2,7 +2,10 @@
 
 #include <wx/string.h>
 
+#include <optional>
+
 #include "windows/led_frame_layout.h"
+#include "windows/led_panel_slots.h"
 #include "windows/pair_state.h"
 #include "windows/skin_frame.h"
 
@@ -121,6 +124,9 @@ class LED_Pair : public Skin_Pair<LED_Pair<Frame, Traits>> {
   int ChangeText(const wxString& text);
   int Move_Simple1(int x, int y) { return this->Move_Frames(x, y); }
 
+  /// The frames made later go into these slots, taken when the skin was due.
+  void Use_Reserved_Slots(LED_Slot_Pair slots) { m_reserved_slots = slots; }
+
   /// Repaints both frames, background erased, when a text set since the last
   /// repaint changed what they show.
   void Repaint_Changed_Text() requires(Traits.keeps_text_changed);
@@ -135,6 +141,7 @@ class LED_Pair : public Skin_Pair<LED_Pair<Frame, Traits>> {
 
  private:
   bool m_text_changed = true;
+  std::optional<LED_Slot_Pair> m_reserved_slots;
 };
 
 /// The LED skin of a countdown or count-up.

@@ -80,6 +80,10 @@ void Show_Timer_Digits(const PictureStopwatchWindow& picture, Clock_Parts parts)
 
 void Window_Skin_Updates::Show_spw_Time(Stopwatch_type& stopwatch, const std::string& text) {
   if (!stopwatch.the_window) return;
+  if (auto& deferred = stopwatch.the_window->Deferred) {
+    deferred->time_text = text;
+    return;
+  }
   Show_Stopwatch_Text(*stopwatch.the_window, text);
   if (const auto& picture = stopwatch.the_window->Picture)
     Refresh_Pair(picture->set1, picture->set2);
@@ -87,6 +91,11 @@ void Window_Skin_Updates::Show_spw_Time(Stopwatch_type& stopwatch, const std::st
 
 void Window_Skin_Updates::Show_sdw_Time(Stopwatch_down_type& timer, const std::string& text) {
   if (!timer.the_window) return;
+  if (auto& deferred = timer.the_window->Deferred) {
+    deferred->time_text = text;
+    if (timer.finished != 0) deferred->digits = Clock_Parts{};
+    return;
+  }
   Show_Stopwatch_Text(*timer.the_window, text);
   // A finished timer gets no more digits; its picture frames read 00:00:00.0 like
   // its other frames, until it is reset.
@@ -96,7 +105,12 @@ void Window_Skin_Updates::Show_sdw_Time(Stopwatch_down_type& timer, const std::s
 
 void Window_Skin_Updates::Show_sdw_Digits(Stopwatch_down_type& timer, int hours, int mins,
                                           int seconds, int tenths) {
-  if (timer.the_window && timer.the_window->Picture)
+  if (!timer.the_window) return;
+  if (auto& deferred = timer.the_window->Deferred) {
+    deferred->digits = Clock_Parts{hours, mins, seconds, tenths};
+    return;
+  }
+  if (timer.the_window->Picture)
     Show_Timer_Digits(*timer.the_window->Picture, Clock_Parts{hours, mins, seconds, tenths});
 }
 

@@ -196,6 +196,10 @@ TEST_F(Frames, creators_apply_the_stored_layer_position_and_transparency) {
   for (const Case& c : cases) {
     const std::string title = "Layer " + std::to_string(c.layer);
     Countdown_type& item = Countdown(title, 1, 60 + 10 * n, 70, c.layer, 100);
+    if (c.layer == LAYER_HIDDEN) {
+      EXPECT_EQ(item.the_window->Basic1, nullptr) << "made when first needed";
+      Make_Deferred_Frames(KIND_COUNTDOWN, Countdown_Count - 1);
+    }
     CoreSimple1& skin = Plain(item);
     EXPECT_EQ(skin.Whoisontop, c.whoisontop) << c.layer;
     EXPECT_EQ(skin.set1->IsShown(), c.normal_shown) << c.layer;
