@@ -10,6 +10,17 @@ wxPanel* Make_Plain_Panel(wxFrame& frame) {
   return panel;
 }
 
+// Its font and colours are fixed as the theme gives them now: asked on every repaint,
+// the toolkit would make a native label each time to read them from.
+Time_Label* Make_Time_Label(wxPanel& panel, const wxString& first_text) {
+  auto* label = new Time_Label(&panel, wxID_ANY, first_text, wxPoint(40, 60), wxDefaultSize,
+                               wxST_NO_AUTORESIZE);
+  label->SetFont(label->GetFont());
+  label->SetForegroundColour(label->GetForegroundColour());
+  label->SetBackgroundColour(label->GetBackgroundColour());
+  return label;
+}
+
 // The controls are the panel's children, so the sizer is the panel's: the toolkit
 // asserts when a frame's sizer manages its grandchildren. The client area takes
 // the row's size, as a sizer on the frame would give it.

@@ -109,17 +109,29 @@ int Set_Pair<Frame, Traits>::Create_Pair(const wxString& title, long style, long
   return 0;
 }
 
-// The clock hands the same text over four times a second; a label given its own
-// text again would still be measured and laid out anew by the toolkit.
+// The clock hands the same text over four times a second, and a label given its
+// own text again would still be drawn anew; a hidden frame gets it when it is shown.
 template <class Frame, Pair_Traits Traits>
 int Plain_Pair<Frame, Traits>::ChangeText(const wxString& text) {
+  m_latest_text = text;
   int handed_over = 0;
-  for (Frame* frame : {this->set1, this->set2}) {
-    if (!frame || frame->m_text->GetLabel() == text) continue;
-    frame->m_text->SetLabel(text);
-    handed_over = 1;
-  }
+  for (Frame* frame : {this->set1, this->set2})
+    if (frame && frame->IsShown()) handed_over |= Bring_Current(frame);
   return handed_over;
+}
+
+template <class Frame, Pair_Traits Traits>
+int Plain_Pair<Frame, Traits>::SwitchShown() {
+  Set_Pair<Frame, Traits>::SwitchShown();
+  Bring_Current(Shown_Frame(*this));
+  return 0;
+}
+
+template <class Frame, Pair_Traits Traits>
+int Plain_Pair<Frame, Traits>::Bring_Current(Frame* frame) {
+  if (!frame || !m_latest_text || frame->m_text->GetLabel() == *m_latest_text) return 0;
+  frame->m_text->SetLabel(*m_latest_text);
+  return 1;
 }
 
 template <class Frame, Pair_Traits Traits>

@@ -87,12 +87,19 @@ class Set_Pair : public Skin_Pair<Set_Pair<Frame, Traits>> {
 template <class Frame, Pair_Traits Traits>
 class Plain_Pair : public Set_Pair<Frame, Traits> {
  public:
-  /// The text on both labels; 1 when a label had another text, else 0 and the
-  /// toolkit is not called.
+  /// The text on the shown frame's label, and on a hidden one's once it is shown;
+  /// 1 when a label had another text, else 0 and the toolkit is not called.
   int ChangeText(const wxString& text);
+  /// Shows the other frame of the pair, with the latest text.
+  int SwitchShown();
+  /// The latest text on the frame's label if it shows another; 1 when it did.
+  int Bring_Current(Frame* frame);
 
  protected:
   int Create_Plain(const wxString& title);
+
+ private:
+  std::optional<wxString> m_latest_text;
 };
 
 /// The plain-text skin of a countdown or count-up.

@@ -6,7 +6,8 @@
 # Prints three lines: the start-up time (until every shown frame is mapped), the resident
 # memory once started, and the CPU over SECONDS_MEASURED (default 15) s after a 2 s rest,
 # in % of one core (SECONDS_MEASURED=0 leaves the CPU out).
-# BUILD_DIR names the build folder (default build).
+# BUILD_DIR names the build folder (default build); PERF_OUT records a perf profile of the
+# measured seconds there (PERF_ARGS: its call-graph options).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/private_desktop.sh
@@ -69,7 +70,8 @@ awk '/^VmRSS:/ { printf "resident = %.1f MB\n", $2 / 1024 }' "/proc/$tockward/st
 ((measured > 0)) || exit 0
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$tockward/stat"; }
 before=$(cpu_ticks)
-sleep "$measured"
+if [ -n "${PERF_OUT:-}" ]; then perf record ${PERF_ARGS:--g} -o "$PERF_OUT" -p "$tockward" -- sleep "$measured" >/dev/null 2>&1
+else sleep "$measured"; fi
 after=$(cpu_ticks)
 awk -v used="$((after - before))" -v hz="$(getconf CLK_TCK)" -v wall="$measured" \
   'BEGIN { printf "CPU over %d s = %.2f %% of one core\n", wall, 100 * used / hz / wall }'

@@ -851,6 +851,7 @@ TEST_F(Skins, a_hidden_item_gets_its_frames_when_first_needed_as_if_made_at_star
   EXPECT_EQ(watch_skin.WhichLED2, 5);
   EXPECT_EQ(Panel(5).GetParent()->GetParent(), watch_skin.LEDOnTop);
   EXPECT_EQ(Panel(5).GetText(), "00:02:05.3");
+  watch.the_window->Basic1->SwitchShown();
   EXPECT_EQ(watch.the_window->Basic1->set2->m_text->GetLabel(), "00:01:05.3");
   EXPECT_EQ(watch.the_window->Basic1->set1->Which_stopwatch, 0);
   EXPECT_EQ(LED_Panel_Count, 8);
