@@ -1,5 +1,8 @@
 #pragma once
 
+// The native static text first: after the generic header it is left out.
+#include <wx/stattext.h>
+//
 #include <wx/generic/stattextg.h>
 
 class wxFrame;
