@@ -27,14 +27,17 @@ wxSize Native_Label_Size(wxWindow& parent, const wxString& text) {
 
 }  // namespace
 
-// Its font and colours are fixed as the theme gives them now: asked on every repaint,
-// the toolkit would make a native label each time to read them from.
+// Its font and colours are fixed as the theme gave them to the first label: asked on
+// every repaint, or for every label, the toolkit makes a native widget to read them from.
 Time_Label* Make_Time_Label(wxPanel& panel, const wxString& first_text) {
   auto* label = new Time_Label(&panel, wxID_ANY, first_text, wxPoint(40, 60),
                                Native_Label_Size(panel, first_text), wxST_NO_AUTORESIZE);
-  label->SetFont(label->GetFont());
-  label->SetForegroundColour(label->GetForegroundColour());
-  label->SetBackgroundColour(label->GetBackgroundColour());
+  static const wxFont font = label->GetFont();
+  static const wxColour text = label->GetForegroundColour();
+  static const wxColour background = label->GetBackgroundColour();
+  label->SetFont(font);
+  label->SetForegroundColour(text);
+  label->SetBackgroundColour(background);
   return label;
 }
 

@@ -51,10 +51,10 @@ started_pids+=("$tockward")
 
 shown_count() { { xdotool search --onlyvisible --name '^Item [0-9]+$' 2>/dev/null || true; } | wc -l; }
 if ((shown > 0)); then
-  for ((tries = 6000; tries > 0; tries--)); do
+  for ((tries = 1200; tries > 0; tries--)); do
     (($(shown_count) >= shown)) && break
     process_running "$tockward" || { echo "Tockward ended" >&2; exit 1; }
-    sleep 0.02
+    sleep 0.1
   done
   ((tries > 0)) || { echo "only $(shown_count) of $shown frames were shown" >&2; exit 1; }
   ready=$(date +%s.%N)
