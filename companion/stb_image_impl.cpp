@@ -24,4 +24,8 @@ void* Zeroed_Realloc(void* block, std::size_t old_size, std::size_t new_size) {
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_NO_STDIO
 #define STBI_MAX_DIMENSIONS 16384
+// The allocator macros above are ours, so the library's casts around them count as ours.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wold-style-cast"
 #include <stb_image.h>
+#pragma GCC diagnostic pop

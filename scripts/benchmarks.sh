@@ -25,6 +25,21 @@ most_allocations() {
     sort -g | tail -1 | sed 's/^/most allocations in one scroll step = /'
 }
 
+# cost <run> <item_cost.sh arguments...>: one run of Tockward with items, kept for its rows.
+cost() {
+  local run=$1
+  shift
+  bash windows/benchmarks/item_cost.sh "$@" >"$out/cost-$run"
+}
+# picked <run> <figure>: the kept run's line for that figure (start-up, resident or CPU).
+picked() { grep "^$2" "$out/cost-$1"; }
+# quotient <run> <run> <figure>: how many times the first run's figure the second's is.
+quotient() {
+  awk -v a="$(picked "$1" "$3" | sed 's/^[^=]*= \([0-9.]*\).*/\1/')" \
+    -v b="$(picked "$2" "$3" | sed 's/^[^=]*= \([0-9.]*\).*/\1/')" \
+    -v what="$1 ÷ $2, $3" 'BEGIN { printf "%s = %.2f\n", what, b > 0 ? a / b : 0 }'
+}
+
 # row <figure> <goal> <command...>: the number after the first "= " of the command's last line.
 row() {
   local figure=$1 goal=$2 line
@@ -43,3 +58,25 @@ row "allocations in one LED scroll step" "0" most_allocations
 row "Glyphpress rendering and encoding a title ÷ ImageMagick" "≤ 0.05" bash companion/benchmarks/title_benchmark.sh
 row "resident memory, Tockward with the demo ÷ an empty toolkit frame" "≤ 1.5" env TOCKWARD_DIST_DIR="$PWD/$BUILD_DIR/dist" "$BUILD_DIR/benchmarks/resident_memory"
 row "CPU over 60 s with 20 shown LED items (10 ticking countdowns, 10 running stopwatches), % of one core" "≤ 1" bash windows/benchmarks/led_idle_cpu.sh
+
+# Shown and hidden countdowns, 15 s of CPU each, side by side in this run.
+cost plain20 plain 20
+cost plain200 plain 200
+cost led20 led 20
+cost led200 led 200
+cost scrolling20 scrolling 20
+cost scrolling100 scrolling 100
+SECONDS_MEASURED=0 cost hidden1000 plain 1 1000
+SECONDS_MEASURED=0 cost empty plain 0
+row "CPU over 15 s with 20 shown plain countdowns, % of one core" "≤ 0.7" picked plain20 CPU
+row "CPU over 15 s with 200 shown plain countdowns, % of one core" "≤ 2" picked plain200 CPU
+row "CPU with 200 plain countdowns ÷ with 20" "≤ 10" quotient plain200 plain20 CPU
+row "CPU over 15 s with 20 shown standing LED countdowns, % of one core" "(the ratio below)" picked led20 CPU
+row "CPU over 15 s with 200 shown standing LED countdowns, % of one core" "≤ 2" picked led200 CPU
+row "CPU with 200 standing LED countdowns ÷ with 20" "≤ 10" quotient led200 led20 CPU
+row "CPU over 15 s with 20 shown scrolling LED countdowns, % of one core" "(the ratio below)" picked scrolling20 CPU
+row "CPU over 15 s with 100 shown scrolling LED countdowns, % of one core" "≤ 4" picked scrolling100 CPU
+row "CPU with 100 scrolling LED countdowns ÷ with 20" "≤ 5" quotient scrolling100 scrolling20 CPU
+row "start-up until 200 shown plain countdowns are mapped, s" "≤ 2" picked plain200 start-up
+row "start-up with 1000 hidden countdowns and 1 shown, s" "≤ 1" picked hidden1000 start-up
+row "resident memory with 1000 hidden countdowns and 1 shown ÷ with no items" "≤ 1.5" quotient hidden1000 empty resident

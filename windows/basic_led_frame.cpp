@@ -9,9 +9,9 @@ BasicLEDFrame::BasicLEDFrame(const wxString& title, const wxSize& size, long sty
 // The panel is the frame's only child, so the frame stretches it over its client
 // area; the frame is as wide as the field outside, so the last columns are cut off.
 void BasicLEDFrame::Initialise(BasicLEDFrame* frame, int pointsize, int showInactive, int colour,
-                               int scroll) {
+                               int scroll, int slot) {
   if (!frame) return;
-  Make_Slotted_LED_Panel(*frame, LED_FIELD_COLUMNS, pointsize, showInactive, colour, scroll,
+  Make_Slotted_LED_Panel(*frame, slot, LED_FIELD_COLUMNS, pointsize, showInactive, colour, scroll,
                          "00/00/00 00:00:00");
 }
 

@@ -8,9 +8,9 @@ class BasicLEDFrame : public Skin_Frame_Plumbing {
  public:
   BasicLEDFrame(const wxString& title, const wxSize& size, long style);
 
-  /// Puts the frame's panel into the next slot of LED_Panels and sets it up.
+  /// Puts the frame's panel into its slot of LED_Panels and sets it up.
   static void Initialise(BasicLEDFrame* frame, int pointsize, int showInactive, int colour,
-                         int scroll);
+                         int scroll, int slot);
   /// Sets the text of the panel in the slot, centred; no repaint. True when the
   /// panel may show something else now.
   static bool NewText(const wxString& text, int slot);

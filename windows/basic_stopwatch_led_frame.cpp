@@ -16,13 +16,14 @@ BasicStopwatchLEDFrame::BasicStopwatchLEDFrame(const wxString& title, const wxSi
 // One row: the display, "Start", "Reset". The display sits on the panel with the
 // buttons, as a sizer may only arrange the children of the window it is set on.
 void BasicStopwatchLEDFrame::Initialise(BasicStopwatchLEDFrame* frame, int pointsize,
-                                        int showInactive, int colour, int scroll) {
+                                        int showInactive, int colour, int scroll, int slot) {
   if (!frame) return;
   auto* panel = Make_Plain_Panel(*frame);
   auto* sizer = new wxBoxSizer(wxHORIZONTAL);
   frame->Add_Buttons(*panel, *frame, wxDefaultPosition, wxDefaultPosition);
-  DotMatrixPanel* display = Make_Slotted_LED_Panel(*panel, LED_STOPWATCH_FIELD_COLUMNS, pointsize,
-                                                   showInactive, colour, scroll, "00:00:00.0");
+  DotMatrixPanel* display =
+      Make_Slotted_LED_Panel(*panel, slot, LED_STOPWATCH_FIELD_COLUMNS, pointsize, showInactive,
+                             colour, scroll, "00:00:00.0");
   if (display) sizer->Add(display, 0, wxALL | wxALIGN_CENTER, 0);
   sizer->Add(frame->button, 0, wxALL | wxALIGN_CENTER, 0);
   sizer->Add(frame->button2, 0, wxALL | wxALIGN_CENTER, 0);

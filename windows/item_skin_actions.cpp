@@ -12,6 +12,7 @@
 #include "windows/skin_pairs.h"
 #include "windows/skin_visit.h"
 #include "windows/transparancy_window.h"
+#include "windows/window_creation.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ void Visit_Frame_Item(const Frame_Owner& frame, Visit&& visit) {
 }  // namespace
 
 void Act_On_Item_Skins(int kind, int index, Skin_Action action) {
+  // Frames not made yet are hidden, as "Hide" would leave them.
+  if (action != Skin_Action::Hide) Make_Deferred_Frames(kind, index);
   Visit_Window_Item(kind, index, [&](auto& item) {
     for (const Skin_Slot slot : TRAY_SKIN_ORDER)
       Visit_Skin(*item.the_window, slot, [&](auto& skin) {

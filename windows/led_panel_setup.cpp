@@ -15,11 +15,10 @@ constexpr int SCROLL_STEP_MS = 120;
 
 }  // namespace
 
-DotMatrixPanel* Make_Slotted_LED_Panel(wxWindow& parent, int columns, int pointsize,
+DotMatrixPanel* Make_Slotted_LED_Panel(wxWindow& parent, int slot, int columns, int pointsize,
                                        int showInactive, int colour, int scroll,
                                        const wxString& first_text) {
-  const int slot = Take_LED_Panel_Slot();
-  if (slot < 0) return nullptr;
+  if (slot < 0 || slot >= static_cast<int>(LED_Panels.size())) return nullptr;
   auto made = std::make_unique<DotMatrixPanel>();
   // A point size the panel cannot draw: the slot stays taken, with no panel in it.
   if (!made->Create(&parent, wxID_ANY, wxSize(pointsize, pointsize),

@@ -26,6 +26,13 @@ inline constexpr Layer_Step Stored_Layer_Step(int window_l) {
   return Layer_Step::Keep_Normal;
 }
 
+/// Whether an item's frames are made only when first needed: those of an item stored
+/// hidden. A coordinate of -1 is one a move leaves alone, so such an item's saved
+/// place comes from the frames that creation places; they are made at once.
+inline constexpr bool Frames_Wait_For_First_Show(int window_l, int window_x, int window_y) {
+  return Stored_Layer_Step(window_l) == Layer_Step::Hide_Both && window_x != -1 && window_y != -1;
+}
+
 /// Where the kinds of skin pair differ; everything else they do alike.
 struct Pair_Traits {
   bool centres_on_switch = false;   // SwitchShown centres the frame it shows

@@ -4,10 +4,41 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
+#include <map>
+
 wxPanel* Make_Plain_Panel(wxFrame& frame) {
   auto* panel = new wxPanel(&frame, wxID_ANY, wxPoint(0, 0), wxSize(600, 600), wxTAB_TRAVERSAL);
   panel->SetBackgroundStyle(wxBG_STYLE_SYSTEM);  // as the frame's: no erase DC per repaint
   return panel;
+}
+
+namespace {
+
+/// What a native label of the text would take, so the frames keep their sizes; the
+/// frames' first texts are few, and each is measured once.
+wxSize Native_Label_Size(wxWindow& parent, const wxString& text) {
+  static std::map<wxString, wxSize> measured;
+  if (const auto found = measured.find(text); found != measured.end()) return found->second;
+  auto* native = new wxStaticText(&parent, wxID_ANY, text);
+  const wxSize size = native->GetBestSize();
+  native->Destroy();
+  return measured[text] = size;
+}
+
+}  // namespace
+
+// Its font and colours are fixed as the theme gave them to the first label: asked on
+// every repaint, or for every label, the toolkit makes a native widget to read them from.
+Time_Label* Make_Time_Label(wxPanel& panel, const wxString& first_text) {
+  auto* label = new Time_Label(&panel, wxID_ANY, first_text, wxPoint(40, 60),
+                               Native_Label_Size(panel, first_text), wxST_NO_AUTORESIZE);
+  static const wxFont font = label->GetFont();
+  static const wxColour text = label->GetForegroundColour();
+  static const wxColour background = label->GetBackgroundColour();
+  label->SetFont(font);
+  label->SetForegroundColour(text);
+  label->SetBackgroundColour(background);
+  return label;
 }
 
 // The controls are the panel's children, so the sizer is the panel's: the toolkit

@@ -12,8 +12,7 @@ Simple_1::Simple_1(const wxString& title, long style)
 
 void Simple_1::OnInit() {
   auto* panel = Make_Plain_Panel(*this);
-  m_text = new wxStaticText(panel, wxID_ANY, ".....00/00/00 00:00:00.....", wxPoint(40, 60),
-                            wxDefaultSize, 0);
+  m_text = Make_Time_Label(*panel, ".....00/00/00 00:00:00.....");
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_text, 0, wxALL | wxALIGN_CENTER, 5);
   Fit_To_Row(*this, *panel, sizer);

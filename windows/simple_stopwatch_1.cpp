@@ -15,8 +15,7 @@ Simple_Stopwatch_1::Simple_Stopwatch_1(const wxString& title, long style)
 void Simple_Stopwatch_1::OnInit() {
   auto* panel = Make_Plain_Panel(*this);
   auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-  m_text =
-      new wxStaticText(panel, wxID_ANY, "00/00/00 00:00:00", wxPoint(40, 60), wxDefaultSize, 0);
+  m_text = Make_Time_Label(*panel, "00/00/00 00:00:00");
   const Button_Ids ids = Add_Buttons(*panel, *this, wxDefaultPosition, wxDefaultPosition);
   StartStopBut = ids.start_stop;
   RestBut = ids.reset;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <wx/stattext.h>
-
 #include "windows/frame_commands.h"
+#include "windows/plain_frame_parts.h"
 #include "windows/skin_frame_plumbing.h"
 
 /// A plain-text frame of a stopwatch or timer: its time, "Start"/"Stop" and "Reset".
@@ -11,7 +10,7 @@ class Simple_Stopwatch_1 : public Skin_Frame_Plumbing, public Stopwatch_Controls
  public:
   Simple_Stopwatch_1(const wxString& title, long style);
 
-  wxStaticText* m_text = nullptr;
+  Time_Label* m_text = nullptr;
   int StartStopBut = 0;
   int RestBut = 0;
 

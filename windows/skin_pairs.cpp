@@ -4,7 +4,7 @@
 #include "windows/basic_stopwatch_led_frame.h"
 #include "windows/digit_places.h"
 #include "windows/frame_styles.h"
-#include "windows/led_panels.h"
+#include "windows/led_panel_slots.h"
 #include "windows/picture_frame_parts.h"
 #include "windows/shaped.h"
 #include "windows/shaped_stopwatch.h"
@@ -109,11 +109,29 @@ int Set_Pair<Frame, Traits>::Create_Pair(const wxString& title, long style, long
   return 0;
 }
 
+// The clock hands the same text over four times a second, and a label given its
+// own text again would still be drawn anew; a hidden frame gets it when it is shown.
 template <class Frame, Pair_Traits Traits>
 int Plain_Pair<Frame, Traits>::ChangeText(const wxString& text) {
+  m_latest_text = text;
+  int handed_over = 0;
   for (Frame* frame : {this->set1, this->set2})
-    if (frame) frame->m_text->SetLabel(text);
+    if (frame && frame->IsShown()) handed_over |= Bring_Current(frame);
+  return handed_over;
+}
+
+template <class Frame, Pair_Traits Traits>
+int Plain_Pair<Frame, Traits>::SwitchShown() {
+  Set_Pair<Frame, Traits>::SwitchShown();
+  Bring_Current(Shown_Frame(*this));
   return 0;
+}
+
+template <class Frame, Pair_Traits Traits>
+int Plain_Pair<Frame, Traits>::Bring_Current(Frame* frame) {
+  if (!frame || !m_latest_text || frame->m_text->GetLabel() == *m_latest_text) return 0;
+  frame->m_text->SetLabel(*m_latest_text);
+  return 1;
 }
 
 template <class Frame, Pair_Traits Traits>
@@ -129,10 +147,11 @@ int LED_Pair<Frame, Traits>::Create_Pair(const wxString& title, int pointsize, i
   const LED_Frame_Size size = LED_Frame_Size_For(held, extra_height);
   LED = new Frame(title, wxSize(size.width, size.height), LED_FRAME_STYLE);
   LEDOnTop = new Frame(title, wxSize(size.width, size.height), LED_TWIN_STYLE);
-  WhichLED1 = LED_Panel_Count;
-  Frame::Initialise(LED, held, showInactive, colour, scroll);
-  WhichLED2 = LED_Panel_Count;
-  Frame::Initialise(LEDOnTop, held, showInactive, colour, scroll);
+  const LED_Slot_Pair slots = m_reserved_slots ? *m_reserved_slots : Take_LED_Slot_Pair();
+  WhichLED1 = slots.first;
+  WhichLED2 = slots.second;
+  Frame::Initialise(LED, held, showInactive, colour, scroll, WhichLED1);
+  Frame::Initialise(LEDOnTop, held, showInactive, colour, scroll, WhichLED2);
   this->Show_Created();
   return 0;
 }

@@ -2,7 +2,10 @@
 
 #include <wx/string.h>
 
+#include <optional>
+
 #include "windows/led_frame_layout.h"
+#include "windows/led_panel_slots.h"
 #include "windows/pair_state.h"
 #include "windows/skin_frame.h"
 
@@ -84,10 +87,19 @@ class Set_Pair : public Skin_Pair<Set_Pair<Frame, Traits>> {
 template <class Frame, Pair_Traits Traits>
 class Plain_Pair : public Set_Pair<Frame, Traits> {
  public:
+  /// The text on the shown frame's label, and on a hidden one's once it is shown;
+  /// 1 when a label had another text, else 0 and the toolkit is not called.
   int ChangeText(const wxString& text);
+  /// Shows the other frame of the pair, with the latest text.
+  int SwitchShown();
+  /// The latest text on the frame's label if it shows another; 1 when it did.
+  int Bring_Current(Frame* frame);
 
  protected:
   int Create_Plain(const wxString& title);
+
+ private:
+  std::optional<wxString> m_latest_text;
 };
 
 /// The plain-text skin of a countdown or count-up.
@@ -119,6 +131,9 @@ class LED_Pair : public Skin_Pair<LED_Pair<Frame, Traits>> {
   int ChangeText(const wxString& text);
   int Move_Simple1(int x, int y) { return this->Move_Frames(x, y); }
 
+  /// The frames made later go into these slots, taken when the skin was due.
+  void Use_Reserved_Slots(LED_Slot_Pair slots) { m_reserved_slots = slots; }
+
   /// Repaints both frames, background erased, when a text set since the last
   /// repaint changed what they show.
   void Repaint_Changed_Text() requires(Traits.keeps_text_changed);
@@ -133,6 +148,7 @@ class LED_Pair : public Skin_Pair<LED_Pair<Frame, Traits>> {
 
  private:
   bool m_text_changed = true;
+  std::optional<LED_Slot_Pair> m_reserved_slots;
 };
 
 /// The LED skin of a countdown or count-up.

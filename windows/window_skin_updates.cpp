@@ -61,27 +61,29 @@ void Show_Stopwatch_Text(Main_Stopwatch_Window_Style& holder, const std::string&
   if (holder.BasicLED) holder.BasicLED->ChangeText(shown);
 }
 
-/// The time parts into both picture frames, then both repainted; with
-/// only_when_changed frames that already show them are left alone.
-void Show_Timer_Digits(const PictureStopwatchWindow& picture, Clock_Parts parts,
-                       bool only_when_changed) {
-  bool changed = false;
+/// The time parts into both picture frames; only frames whose digits change are
+/// repainted, as a stopped timer gets the same parts on every tick.
+void Show_Timer_Digits(const PictureStopwatchWindow& picture, Clock_Parts parts) {
   for (ShapedStopwatch* frame : {picture.set1, picture.set2}) {
-    if (!frame) continue;
-    changed |= frame->d_Hours != parts.hours || frame->d_Mins != parts.minutes ||
-               frame->d_Seconds != parts.seconds || frame->d_Mills != parts.tenths;
+    if (!frame || (frame->d_Hours == parts.hours && frame->d_Mins == parts.minutes &&
+                   frame->d_Seconds == parts.seconds && frame->d_Mills == parts.tenths))
+      continue;
     frame->d_Hours = parts.hours;
     frame->d_Mins = parts.minutes;
     frame->d_Seconds = parts.seconds;
     frame->d_Mills = parts.tenths;
+    frame->Refresh(true);
   }
-  if (changed || !only_when_changed) Refresh_Pair(picture.set1, picture.set2);
 }
 
 }  // namespace
 
 void Window_Skin_Updates::Show_spw_Time(Stopwatch_type& stopwatch, const std::string& text) {
   if (!stopwatch.the_window) return;
+  if (auto& deferred = stopwatch.the_window->Deferred) {
+    deferred->time_text = text;
+    return;
+  }
   Show_Stopwatch_Text(*stopwatch.the_window, text);
   if (const auto& picture = stopwatch.the_window->Picture)
     Refresh_Pair(picture->set1, picture->set2);
@@ -89,17 +91,27 @@ void Window_Skin_Updates::Show_spw_Time(Stopwatch_type& stopwatch, const std::st
 
 void Window_Skin_Updates::Show_sdw_Time(Stopwatch_down_type& timer, const std::string& text) {
   if (!timer.the_window) return;
+  if (auto& deferred = timer.the_window->Deferred) {
+    deferred->time_text = text;
+    if (timer.finished != 0) deferred->digits = Clock_Parts{};
+    return;
+  }
   Show_Stopwatch_Text(*timer.the_window, text);
   // A finished timer gets no more digits; its picture frames read 00:00:00.0 like
   // its other frames, until it is reset.
   if (timer.finished != 0 && timer.the_window->Picture)
-    Show_Timer_Digits(*timer.the_window->Picture, Clock_Parts{}, true);
+    Show_Timer_Digits(*timer.the_window->Picture, Clock_Parts{});
 }
 
 void Window_Skin_Updates::Show_sdw_Digits(Stopwatch_down_type& timer, int hours, int mins,
                                           int seconds, int tenths) {
-  if (timer.the_window && timer.the_window->Picture)
-    Show_Timer_Digits(*timer.the_window->Picture, Clock_Parts{hours, mins, seconds, tenths}, false);
+  if (!timer.the_window) return;
+  if (auto& deferred = timer.the_window->Deferred) {
+    deferred->digits = Clock_Parts{hours, mins, seconds, tenths};
+    return;
+  }
+  if (timer.the_window->Picture)
+    Show_Timer_Digits(*timer.the_window->Picture, Clock_Parts{hours, mins, seconds, tenths});
 }
 
 void Install_Window_Skin_Updates() {

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "items/item_records.h"
+#include "windows/digit_split.h"
+#include "windows/led_panel_slots.h"
+#include "windows/style_file.h"
 
 class CoreBasicLED;
 class CoreSimple1;
@@ -11,6 +15,15 @@ class PictureWindow;
 class CoreStopwatchBasicLED;
 class CoreSimpleStopwatch1;
 class PictureStopwatchWindow;
+
+/// What an item stored hidden keeps until its frames are first needed: they are made
+/// then from the style read at start-up, in the LED slots taken at start-up.
+struct Deferred_Frames {
+  Item_Style style;
+  LED_Slot_Pair led_slots;
+  std::optional<std::string> time_text;  // a stopwatch's or timer's last time meanwhile
+  std::optional<Clock_Parts> digits;     // ... and a timer's last digits
+};
 
 /// The frames of one countdown or count-up, whatever its skin: at most one of the
 /// three skins is set, and with none every operation does nothing.
@@ -23,6 +36,8 @@ class Main_Window_Style {
   std::unique_ptr<CoreSimple1> Basic1;
   std::unique_ptr<PictureWindow> Picture;
   std::string String1;  // the style's text line or picture folder; nothing shows it
+  /// Set while the skin waits to be made; the skin fields stay empty meanwhile.
+  std::unique_ptr<Deferred_Frames> Deferred;
 
   /// The time left as text on the LED and plain frames; LED frames repaint later.
   void update_cdw_text(Countdown_type& countdown);
@@ -45,6 +60,7 @@ class Main_Stopwatch_Window_Style {
   std::unique_ptr<CoreSimpleStopwatch1> Basic1;
   std::unique_ptr<PictureStopwatchWindow> Picture;
   std::string String1;
+  std::unique_ptr<Deferred_Frames> Deferred;
 
   void update_spw_xy(Stopwatch_type& stopwatch);
   void update_sdw_xy(Stopwatch_down_type& timer);

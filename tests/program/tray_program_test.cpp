@@ -15,6 +15,7 @@
 #include "tests/program/program_harness.h"
 #include "tests/program/shown_windows.h"
 #include "tests/program/tray_menu.h"
+#include "tests/support/screen_pixels.h"
 
 namespace {
 
@@ -364,6 +365,95 @@ TEST_F(Tray_Program, what_the_frames_changed_is_what_exit_stores) {
   EXPECT_EQ(Saved("ups", "Faded").h, 254);
   EXPECT_EQ(Saved("cdw", "Dragged"),
             (Stored_Window{"Dragged", dragged_to.first, dragged_to.second, 255, 0}));
+}
+
+// An item stored hidden gets its frames only when the tray first needs them; from then on
+// it shows and saves as frames made at start-up would: the on-top twin amid the screen, the
+// stored transparency, the LED text, and the layer and places of the frames now shown.
+TEST_F(Tray_Program, a_hidden_item_shown_later_through_the_tray_is_as_one_made_at_start_up) {
+  constexpr int GREEN_LED = 8;
+  for (const char* extension : {".sty", ".sty_spw"})
+    folder.Write(std::string("countdown/style/8") + extension,
+                 "2\r\n1\r\n3\r\n2\r\n0\r\n0\r\nGreen\r\n");
+  Countdown_type later = Countdown_In_Three_Hours("Later LED", GREEN_LED, 300, 200, LAYER_HIDDEN);
+  later.window_h = 120;
+  Countdown_type never = Countdown_In_Three_Hours("Never shown", GREEN_LED, 500, 300, LAYER_HIDDEN);
+  never.window_h = 200;
+  folder.Write("countdown/0.cdw", Item_File(later, Countdown_Layout));
+  folder.Write("countdown/1.cdw", Item_File(never, Countdown_Layout));
+  folder.Write(
+      "countdown/0.spw",
+      Item_File(Framed<Stopwatch_type>("Shown lap", GREEN_LED, 100, 600), Stopwatch_Layout));
+  folder.Write("countdown/1.spw",
+               Item_File(Framed<Stopwatch_type>("Later lap", GREEN_LED, 700, 600, LAYER_HIDDEN),
+                         Stopwatch_Layout));
+  // A list's entries stand in the order the loader found the files.
+  const auto entry_of = [&](const std::string& extension, const std::string& name) {
+    int entry = 0;
+    for (const auto& file : fs::directory_iterator(folder.Path() / "countdown"))
+      if (file.path().extension() == "." + extension) {
+        if (Stored(folder.Read("countdown/" + file.path().filename().string())).name == name)
+          return entry;
+        ++entry;
+      }
+    return -1;
+  };
+  const auto pick_entry = [&](Tray_Entry submenu, Item_Entry entry, const std::string& title,
+                              int position) {
+    const std::string list = Open_List(submenu, entry, title);
+    ASSERT_FALSE(list.empty()) << title;
+    Choose(list, position);
+    Press_Select(list);
+    EXPECT_TRUE(Closed(title));
+  };
+  const auto bright_pixels = [&](const std::string& frame) {
+    return Window_Pixels(*desktop, frame).Count_Left_Of(56 * 3, [](Rgb pixel) {
+      return pixel == Rgb{0, 255, 0};
+    });
+  };
+  Start();
+  const std::string shown_lap = Frame_Of("Shown lap");
+  ASSERT_FALSE(shown_lap.empty()) << Not_Shown_Report(*desktop, *tockward);
+  for (const char* name : {"Later LED", "Never shown", "Later lap"})
+    EXPECT_TRUE(Find_Windows(*desktop, name).empty()) << name;
+
+  // The stopwatch first: the countdown's twin will stand where it does, amid the screen.
+  pick_entry(STOPWATCHES, ON_TOP, "Select Stopwatch to change display",
+             entry_of("spw", "Later lap"));
+  const std::string later_lap = Frame_Of("Later lap");
+  ASSERT_FALSE(later_lap.empty()) << Not_Shown_Report(*desktop, *tockward);
+  EXPECT_TRUE(Wait_Until([&] { return Above(*desktop, later_lap); }, 20s)) << "its on-top twin";
+  std::size_t reference = 0;
+  EXPECT_TRUE(Wait_Until([&] { return (reference = bright_pixels(shown_lap)) > 0; }));
+  EXPECT_TRUE(Wait_Until([&] { return bright_pixels(later_lap) == reference; }))
+      << "the same 00:00:00.0 as the stopwatch shown from the start: " << reference;
+  const auto lap_at = Outer_Position(*desktop, later_lap);
+
+  pick_entry(COUNTDOWNS, SHOW, "Select Countdown to Show", entry_of("cdw", "Later LED"));
+  const std::string later_frame = Frame_Of("Later LED");
+  ASSERT_FALSE(later_frame.empty()) << Not_Shown_Report(*desktop, *tockward);
+  EXPECT_TRUE(Wait_Until([&] { return Above(*desktop, later_frame); }, 20s)) << "its on-top twin";
+  std::string opacity;
+  EXPECT_TRUE(Wait_Until([&] {
+    return !(opacity = Window_Property(*desktop, later_frame, "_NET_WM_WINDOW_OPACITY")).empty();
+  }));
+  if (!opacity.empty()) {
+    EXPECT_NEAR(static_cast<double>(std::stoul(opacity)) / 0xffffffff * 255, 120, 1) << opacity;
+  }
+  const Geometry size = Window_Geometry(*desktop, later_frame);
+  const auto later_at = Outer_Position(*desktop, later_frame);
+  EXPECT_NEAR(later_at.first + size.width / 2, 1280 / 2, 20) << later_at.first;
+  EXPECT_NEAR(later_at.second + size.height / 2, 1024 / 2, 40) << later_at.second;
+  EXPECT_TRUE(Find_Windows(*desktop, "Never shown").empty());
+
+  // Shown from the tray, an item keeps the hide flag it was loaded with.
+  EXPECT_EQ(Exit_Status(EXIT), 0) << tockward->Stderr();
+  EXPECT_EQ(Saved("cdw", "Later LED"),
+            (Stored_Window{"Later LED", later_at.first, later_at.second, 120, 2}));
+  EXPECT_EQ(Saved("cdw", "Never shown"), (Stored_Window{"Never shown", 500, 300, 200, 2}));
+  EXPECT_EQ(Saved("spw", "Later lap"),
+            (Stored_Window{"Later lap", lap_at.first, lap_at.second, 255, 2}));
+  EXPECT_EQ(Saved("spw", "Shown lap"), (Stored_Window{"Shown lap", 100, 600, 255, 0}));
 }
 
 class Tray_Lists : public Tray_Program {

@@ -22,6 +22,7 @@
 #include "windows/basic_led_frame.h"
 #include "windows/basic_stopwatch_led_frame.h"
 #include "windows/frame_command_ids.h"
+#include "windows/item_skin_actions.h"
 #include "windows/key_colour.h"
 #include "windows/led_panels.h"
 #include "windows/picture_frame_parts.h"
@@ -122,7 +123,7 @@ class Skins : public testing::Test {
 
   template <class Record>
   Record& Add(Item_Table<Record>& table, int& count, const std::string& name, int style, int x,
-              int y, const std::function<void(int)>& create, int alpha = 255) {
+              int y, const std::function<void(int)>& create, int alpha = 255, int layer = 0) {
     auto& item = table[count++];
     item = std::make_unique<Record>();
     if constexpr (std::is_same_v<Record, Countdown_type>)
@@ -131,6 +132,7 @@ class Skins : public testing::Test {
       item->name = name;
     item->window_type = style;
     item->window_x = x, item->window_y = y, item->window_h = alpha;
+    item->window_l = layer, item->hide = layer == LAYER_HIDDEN;
     create(count - 1);
     return *item;
   }
@@ -857,6 +859,117 @@ TEST_F(Skins, stopwatch_and_timer_frames_are_saved_where_the_window_manager_put_
           EXPECT_TRUE(matched) << what << ": placed " << placed.x << "," << placed.y << ", saved "
                                << saved.x << "," << saved.y;
         }
+}
+
+/// What a pair shows of itself, to hold a pair made later against one made at once.
+template <class Skin>
+void Expect_Same_Pair(const Skin& made_later, const Skin& made_at_once) {
+  EXPECT_EQ(made_later.Whoisontop, made_at_once.Whoisontop);
+  const auto normal = made_later.Normal_Frame(), twin = made_later.Twin_Frame();
+  const auto normal_at_once = made_at_once.Normal_Frame(), twin_at_once = made_at_once.Twin_Frame();
+  ASSERT_TRUE(normal && twin);
+  for (const auto& [later, at_once] : {std::pair{normal, normal_at_once}, {twin, twin_at_once}}) {
+    EXPECT_EQ(later->IsShown(), at_once->IsShown());
+    EXPECT_EQ(later->GetPosition(), at_once->GetPosition());
+    EXPECT_EQ(later->GetSize(), at_once->GetSize());
+    EXPECT_EQ(later->GetWindowStyleFlag(), at_once->GetWindowStyleFlag());
+    EXPECT_EQ(later->parent_type, at_once->parent_type);
+    EXPECT_EQ(later->parent_number + 1, at_once->parent_number) << "the next item";
+  }
+}
+
+// Each pair stands beside one of the same fields made at once and hidden.
+TEST_F(Skins, a_hidden_item_gets_its_frames_when_first_needed_as_if_made_at_start_up) {
+  const auto hidden_countdown = [&](const std::string& name, int style) -> Countdown_type& {
+    return Add(Countdowns, Countdown_Count, name, style, 140, 150, Create_cdw_Window, 90,
+               LAYER_HIDDEN);
+  };
+  const auto hidden_stopwatch = [&](const std::string& name, int style) -> Stopwatch_type& {
+    return Add(Stopwatches, Stopwatch_Count, name, style, 340, 350, Create_spw_Window, 90,
+               LAYER_HIDDEN);
+  };
+  const size_t windows_before = wxTopLevelWindows.GetCount();
+  Countdown_type& led = hidden_countdown("Hidden LED", LED_STYLE);
+  Countdown("Shown LED", LED_STYLE, 140, 150, 90).the_window->BasicLED->HideAll();
+  Countdown_type& picture = hidden_countdown("Hidden picture", PICTURE_STYLE);
+  Countdown("Shown picture", PICTURE_STYLE, 140, 150, 90).the_window->Picture->HideAll();
+  Stopwatch_type& watch = hidden_stopwatch("Hidden watch", PLAIN_STYLE);
+  Stopwatch("Shown watch", PLAIN_STYLE, 340, 350, 90).the_window->Basic1->HideAll();
+  Stopwatch_type& led_watch = hidden_stopwatch("Hidden LED watch", LED_STYLE);
+  Stopwatch("Shown LED watch", LED_STYLE, 340, 350, 90).the_window->BasicLED->HideAll();
+
+  // Until then: the record and its style, no frame; the slots are taken in creation order.
+  EXPECT_EQ(wxTopLevelWindows.GetCount(), windows_before + 4 * 2);
+  for (auto* holder : {led.the_window.get(), picture.the_window.get()}) {
+    EXPECT_TRUE(holder->Deferred && !holder->BasicLED && !holder->Basic1 && !holder->Picture);
+  }
+  EXPECT_EQ(led.the_window->String1, "Green LED");
+  EXPECT_EQ(led.the_window->Deferred->led_slots, (LED_Slot_Pair{0, 1}));
+  EXPECT_EQ(Countdowns[1]->the_window->BasicLED->WhichLED1, 2);
+  EXPECT_EQ(led_watch.the_window->Deferred->led_slots, (LED_Slot_Pair{4, 5}));
+  EXPECT_EQ(LED_Panel_Count, 8);
+  for (int slot : {0, 1, 4, 5}) EXPECT_EQ(LED_Panels[static_cast<size_t>(slot)], nullptr);
+  Save_Countdowns();
+  Save_Stopwatches();
+  EXPECT_EQ(Saved_Countdown(0)->window_x, 140);
+  EXPECT_EQ(Saved_Countdown(0)->window_l, LAYER_HIDDEN);
+  EXPECT_EQ(Saved_Stopwatch(0)->window_y, 350);
+  // The clock goes on giving the stopwatches their time meanwhile.
+  Installed_Skin_Updates().Show_spw_Time(watch, "00:01:05.3");
+  Installed_Skin_Updates().Show_spw_Time(led_watch, "00:02:05.3");
+
+  // The tray's "Hide" leaves them unmade; anything else makes them.
+  Act_On_Item_Skins(KIND_COUNTDOWN, 0, Skin_Action::Hide);
+  EXPECT_TRUE(led.the_window->Deferred);
+  Make_Deferred_Frames(KIND_COUNTDOWN, 0);
+  Make_Deferred_Frames(KIND_COUNTDOWN, 2);
+  Make_Deferred_Frames(KIND_STOPWATCH, 0);
+  Act_On_Item_Skins(KIND_STOPWATCH, 2, Skin_Action::Center);
+  EXPECT_EQ(wxTopLevelWindows.GetCount(), windows_before + 8 * 2);
+  Expect_Same_Pair(*led.the_window->BasicLED, *Countdowns[1]->the_window->BasicLED);
+  Expect_Same_Pair(*picture.the_window->Picture, *Countdowns[3]->the_window->Picture);
+  Expect_Same_Pair(*watch.the_window->Basic1, *Stopwatches[1]->the_window->Basic1);
+  const CoreBasicLED& led_skin = *led.the_window->BasicLED;
+  EXPECT_EQ(led_skin.WhichLED1, 0);
+  EXPECT_EQ(led_skin.WhichLED2, 1);
+  EXPECT_EQ(Panel(0).GetParent(), led_skin.LED);
+  EXPECT_EQ(Panel(1).GetParent(), led_skin.LEDOnTop);
+  EXPECT_EQ(Panel(1).GetText(), "00/00/00 00:00:00");
+  EXPECT_EQ(Panel(1).GetLEDColour(), wxColour(0, 255, 0));
+  const CoreStopwatchBasicLED& watch_skin = *led_watch.the_window->BasicLED;
+  EXPECT_EQ(watch_skin.WhichLED2, 5);
+  EXPECT_EQ(Panel(5).GetParent()->GetParent(), watch_skin.LEDOnTop);
+  EXPECT_EQ(Panel(5).GetText(), "00:02:05.3");
+  watch.the_window->Basic1->SwitchShown();
+  EXPECT_EQ(watch.the_window->Basic1->set2->m_text->GetLabel(), "00:01:05.3");
+  EXPECT_EQ(watch.the_window->Basic1->set1->Which_stopwatch, 0);
+  EXPECT_EQ(LED_Panel_Count, 8);
+  Make_Deferred_Frames(KIND_COUNTDOWN, 0);  // once only
+  EXPECT_EQ(wxTopLevelWindows.GetCount(), windows_before + 8 * 2);
+
+  // Shown from the tray: the twin, as for any hidden item, at the stored transparency.
+  Act_On_Item_Skins(KIND_COUNTDOWN, 0, Skin_Action::Switch_Shown);
+  EXPECT_TRUE(led_skin.LEDOnTop->IsShown());
+  const std::string window = Window_Of("Hidden LED");
+  ASSERT_FALSE(window.empty());
+  EXPECT_TRUE(Pump_Until([&] { return Opacity(window) == 90; }));
+}
+
+TEST_F(Skins, a_hidden_timer_made_later_shows_the_digits_the_clock_gave_it) {
+  Stopwatch_down_type& timer = Add(Stopwatches_down, Stopwatch_down_Count, "Hidden eggs",
+                                   PICTURE_STYLE, 300, 320, Create_sdw_Window, 255, LAYER_HIDDEN);
+  Installed_Skin_Updates().Show_sdw_Time(timer, "01:02:03.4");
+  Installed_Skin_Updates().Show_sdw_Digits(timer, 1, 2, 3, 4);
+  ASSERT_EQ(timer.the_window->Picture, nullptr);
+  Act_On_Item_Skins(KIND_TIMER, 0, Skin_Action::Transparency);
+  const PictureStopwatchWindow& skin = *timer.the_window->Picture;
+  for (const ShapedStopwatch* frame : {skin.set1, skin.set2}) {
+    EXPECT_EQ((std::vector<int>{frame->d_Hours, frame->d_Mins, frame->d_Seconds, frame->d_Mills}),
+              (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(frame->GetPosition(), wxPoint(300, 320));
+    EXPECT_FALSE(frame->IsShown());
+  }
+  EXPECT_FALSE(Window_Of("Set Transparancy").empty()) << "the dialog opened for the made frames";
 }
 
 }  // namespace

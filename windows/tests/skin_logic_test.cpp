@@ -10,6 +10,7 @@
 #include "windows/led_frame_layout.h"
 #include "windows/led_panel_slots.h"
 #include "windows/led_panels.h"
+#include "windows/pair_state.h"
 
 namespace {
 
@@ -137,6 +138,35 @@ TEST(led_panel_slots, are_taken_in_order_and_never_past_the_table) {
   for (const int slot : {-1, 0, MAX_ITEMS, MAX_ITEMS + 1})
     EXPECT_EQ(LED_Panel_In(slot), nullptr) << slot;
   Make_LED_Panels();
+}
+
+// A pair taken ahead of its frames gets what a skin made at that moment would hold.
+TEST(led_panel_slots, a_pair_is_two_slots_in_turn_and_past_the_end_on_a_full_table) {
+  Make_LED_Panels();
+  EXPECT_EQ(Take_LED_Slot_Pair(), (LED_Slot_Pair{0, 1}));
+  EXPECT_EQ(Take_LED_Slot_Pair(), (LED_Slot_Pair{2, 3}));
+  LED_Panel_Count = MAX_ITEMS - 1;
+  EXPECT_EQ(Take_LED_Slot_Pair(), (LED_Slot_Pair{MAX_ITEMS - 1, MAX_ITEMS}));
+  EXPECT_EQ(Take_LED_Slot_Pair(), (LED_Slot_Pair{MAX_ITEMS, MAX_ITEMS}));
+  EXPECT_EQ(LED_Panel_Count, MAX_ITEMS);
+  Make_LED_Panels();
+}
+
+TEST(deferred_frames, wait_only_for_an_item_stored_hidden_at_a_place_a_move_reaches) {
+  struct Case {
+    int layer, x, y;
+    bool waits;
+  };
+  const Case cases[] = {{LAYER_HIDDEN, 10, 20, true},
+                        {LAYER_HIDDEN, -5, -7, true},
+                        {LAYER_HIDDEN, -1, 20, false},
+                        {LAYER_HIDDEN, 10, -1, false},
+                        {LAYER_NORMAL, 10, 20, false},
+                        {LAYER_ON_TOP, 10, 20, false},
+                        {3, 10, 20, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(Frames_Wait_For_First_Show(c.layer, c.x, c.y), c.waits)
+        << c.layer << " at " << c.x << "," << c.y;
 }
 
 TEST(led_frame_size, follows_the_point_size_and_stays_within_the_window_system) {

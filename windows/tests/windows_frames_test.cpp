@@ -121,7 +121,42 @@ TEST_F(Frames, plain_countdown_skin_is_a_fitted_pair_with_the_normal_frame_shown
   const wxSize size = skin.set1->GetSize();
   skin.ChangeText("a much longer text than the frame was ever fitted to");
   EXPECT_EQ(skin.set1->GetSize(), size);
-  EXPECT_EQ(Text(skin.set2), "a much longer text than the frame was ever fitted to");
+  EXPECT_EQ(Text(skin.set1), "a much longer text than the frame was ever fitted to");
+}
+
+// ChangeText tells whether it called the toolkit: 1 when a shown label had another text.
+// A hidden frame is brought up to date as it is shown.
+TEST_F(Frames, plain_skins_hand_a_text_to_the_toolkit_only_when_it_changes) {
+  CoreSimple1& countdown = Plain(Countdown("Changes only"));
+  CoreSimpleStopwatch1& stopwatch = Plain(Stopwatch("Watch changes only"));
+  stopwatch.HideAll();
+  const wxString first_twin_text = Text(countdown.set2);
+  struct Step {
+    const char* text;
+    int handed_over;
+  };
+  const Step steps[] = {{"     00/00/00   00:00:01", 1},
+                        {"     00/00/00   00:00:01", 0},
+                        {"     00/00/00   00:00:02", 1},
+                        {"     00/00/00   00:00:02", 0}};
+  for (const Step& step : steps) {
+    EXPECT_EQ(countdown.ChangeText(step.text), step.handed_over) << step.text;
+    EXPECT_EQ(Text(countdown.set1), step.text);
+    EXPECT_EQ(Text(countdown.set2), first_twin_text) << "hidden: left alone";
+    EXPECT_EQ(stopwatch.ChangeText(step.text), 0) << "hidden, " << step.text;
+  }
+
+  // Whichever way a frame is shown, it shows the latest text.
+  countdown.SwitchShown();
+  EXPECT_EQ(Text(countdown.set2), "     00/00/00   00:00:02");
+  EXPECT_EQ(countdown.ChangeText("     00/00/00   00:00:03"), 1);
+  EXPECT_EQ(Text(countdown.set2), "     00/00/00   00:00:03");
+  countdown.SwitchShown();
+  EXPECT_EQ(Text(countdown.set1), "     00/00/00   00:00:03");
+  Act_On_Frame_Skin(Frame_Owner{Frame_Family::Stopwatch, Skin_Slot::Plain, KIND_STOPWATCH, 0},
+                    Skin_Action::Switch_Shown);
+  EXPECT_EQ(Text(stopwatch.set2, true), "     00/00/00   00:00:02");
+  EXPECT_EQ(Text(stopwatch.set1, true), "00/00/00 00:00:00") << "still hidden";
 }
 
 TEST_F(Frames, switching_keeps_countdown_places_and_centres_stopwatch_frames) {
@@ -170,6 +205,10 @@ TEST_F(Frames, creators_apply_the_stored_layer_position_and_transparency) {
   for (const Case& c : cases) {
     const std::string title = "Layer " + std::to_string(c.layer);
     Countdown_type& item = Countdown(title, 1, 60 + 10 * n, 70, c.layer, 100);
+    if (c.layer == LAYER_HIDDEN) {
+      EXPECT_EQ(item.the_window->Basic1, nullptr) << "made when first needed";
+      Make_Deferred_Frames(KIND_COUNTDOWN, Countdown_Count - 1);
+    }
     CoreSimple1& skin = Plain(item);
     EXPECT_EQ(skin.Whoisontop, c.whoisontop) << c.layer;
     EXPECT_EQ(skin.set1->IsShown(), c.normal_shown) << c.layer;
@@ -253,12 +292,12 @@ TEST_F(Frames, holders_write_texts_to_both_frames_and_read_back_the_shown_one) {
   Installed_Skin_Updates().update_cdw_text(countdown);
   CoreSimple1& skin = Plain(countdown);
   EXPECT_EQ(Text(skin.set1), "     01/02/03   04:05:06");
-  EXPECT_EQ(Text(skin.set2), "     01/02/03   04:05:06");
 
   skin.set2->Move(400, 410);
   Installed_Skin_Updates().update_cdw_xy(countdown);
   EXPECT_EQ(countdown.window_x, 10);
   skin.SwitchShown();
+  EXPECT_EQ(Text(skin.set2), "     01/02/03   04:05:06");
   Installed_Skin_Updates().update_cdw_xy(countdown);
   EXPECT_EQ(countdown.window_x, 400);
   EXPECT_EQ(countdown.window_y, 410);
@@ -269,6 +308,7 @@ TEST_F(Frames, holders_write_texts_to_both_frames_and_read_back_the_shown_one) {
   Stopwatch_type& stopwatch = Stopwatch("Stopwatch text");
   Installed_Skin_Updates().Show_spw_Time(stopwatch, "00:01:05.3");
   EXPECT_EQ(Text(Plain(stopwatch).set1, true), "00:01:05.3");
+  Plain(stopwatch).SwitchShown();
   EXPECT_EQ(Text(Plain(stopwatch).set2, true), "00:01:05.3");
 
   Installed_Skin_Updates().Hide_All_Skins(countdown);
