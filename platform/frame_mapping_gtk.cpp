@@ -1,3 +1,4 @@
+#include <gtk/gtk.h>
 #include <wx/gdicmn.h>
 #include <wx/toplevel.h>
 
@@ -12,17 +13,6 @@
 // the request to map, not with the mapping, so the map event is taken from GTK.
 // The toolkit's own idea of a frame's position is sometimes its client origin,
 // so the outer corner is asked of the window system.
-extern "C" {
-struct Gdk_Rectangle {
-  int x, y, width, height;
-};
-void gtk_widget_set_opacity(GtkWidget* widget, double opacity);
-GdkWindow* gtk_widget_get_window(GtkWidget* widget);
-void gdk_window_get_frame_extents(GdkWindow* window, Gdk_Rectangle* rectangle);
-unsigned long g_signal_connect_data(void* instance, const char* signal, void (*handler)(),
-                                    void* data, void (*destroy)(void*, void*), int flags);
-void g_signal_handler_disconnect(void* instance, unsigned long handler_id);
-}
 
 namespace {
 
@@ -33,24 +23,25 @@ struct Mapping_Callback {
   unsigned long handler = 0;
 };
 
-int On_Map_Event(GtkWidget* widget, void*, void* callback) {
+gboolean On_Map_Event(GtkWidget* widget, GdkEvent*, gpointer callback) {
   const auto* call = static_cast<const Mapping_Callback*>(callback);
   call->mapped(call->data);
   // GTK frees the callback once the emission is over; it is not touched after this.
   if (call->once) g_signal_handler_disconnect(widget, call->handler);
-  return 0;  // let GTK handle the event too
+  return FALSE;  // let GTK handle the event too
 }
 
-void Free_Callback(void* callback, void*) { delete static_cast<Mapping_Callback*>(callback); }
+void Free_Callback(gpointer callback, GClosure*) {
+  delete static_cast<Mapping_Callback*>(callback);
+}
 
 void Connect_Map_Event(wxTopLevelWindow& frame, void (*mapped)(void*), void* data, bool once) {
   GtkWidget* widget = frame.GetHandle();
   if (!widget) return;
   // GTK owns the callback from here and frees it with the widget or the handler.
   auto* callback = new Mapping_Callback{mapped, data, once};
-  callback->handler =
-      g_signal_connect_data(widget, "map-event", reinterpret_cast<void (*)()>(&On_Map_Event),
-                            callback, &Free_Callback, 0);
+  callback->handler = g_signal_connect_data(widget, "map-event", G_CALLBACK(&On_Map_Event),
+                                            callback, &Free_Callback, GConnectFlags{});
 }
 
 // The toolkit's own centring goes by its idea of the frame's size, which is not
@@ -59,7 +50,7 @@ void Connect_Map_Event(wxTopLevelWindow& frame, void (*mapped)(void*), void* dat
 void Centre_By_Outer_Size(wxTopLevelWindow& frame) {
   GdkWindow* window = gtk_widget_get_window(frame.GetHandle());
   if (!window) return;
-  Gdk_Rectangle outer{};
+  GdkRectangle outer{};
   gdk_window_get_frame_extents(window, &outer);
   // Before the window manager has framed it, the window system has only a stand-in.
   const wxSize size(std::max(outer.width, frame.GetSize().x),
@@ -100,7 +91,7 @@ bool Outer_Position_On_Screen(const wxTopLevelWindow& frame, int& x, int& y) {
   GtkWidget* widget = frame.GetHandle();
   GdkWindow* window = widget ? gtk_widget_get_window(widget) : nullptr;
   if (!window) return false;
-  Gdk_Rectangle outer{};
+  GdkRectangle outer{};
   gdk_window_get_frame_extents(window, &outer);
   x = outer.x;
   y = outer.y;
