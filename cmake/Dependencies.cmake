@@ -19,6 +19,8 @@ tockward_add_toolkit(wxbase base)
 # GTK is the toolkit's own backend; platform/ calls it directly, through its own headers
 # so that the compiler checks every call.
 pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
+# Which monitor the user made primary, which GDK does not tell.
+pkg_check_modules(XRANDR REQUIRED IMPORTED_TARGET xrandr)
 
 find_package(Freetype REQUIRED)
 find_package(PNG REQUIRED)

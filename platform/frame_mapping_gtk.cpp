@@ -1,8 +1,5 @@
 #include <gtk/gtk.h>
-#include <wx/gdicmn.h>
 #include <wx/toplevel.h>
-
-#include <algorithm>
 
 #include "platform/frame_mapping.h"
 
@@ -19,15 +16,11 @@ namespace {
 struct Mapping_Callback {
   void (*mapped)(void*);
   void* data;
-  bool once = false;
-  unsigned long handler = 0;
 };
 
-gboolean On_Map_Event(GtkWidget* widget, GdkEvent*, gpointer callback) {
+gboolean On_Map_Event(GtkWidget*, GdkEvent*, gpointer callback) {
   const auto* call = static_cast<const Mapping_Callback*>(callback);
   call->mapped(call->data);
-  // GTK frees the callback once the emission is over; it is not touched after this.
-  if (call->once) g_signal_handler_disconnect(widget, call->handler);
   return FALSE;  // let GTK handle the event too
 }
 
@@ -35,47 +28,14 @@ void Free_Callback(gpointer callback, GClosure*) {
   delete static_cast<Mapping_Callback*>(callback);
 }
 
-void Connect_Map_Event(wxTopLevelWindow& frame, void (*mapped)(void*), void* data, bool once) {
-  GtkWidget* widget = frame.GetHandle();
-  if (!widget) return;
-  // GTK owns the callback from here and frees it with the widget or the handler.
-  auto* callback = new Mapping_Callback{mapped, data, once};
-  callback->handler = g_signal_connect_data(widget, "map-event", G_CALLBACK(&On_Map_Event),
-                                            callback, &Free_Callback, GConnectFlags{});
-}
-
-// The toolkit's own centring goes by its idea of the frame's size, which is not
-// yet right when the frame is first mapped; the window system's outer size is,
-// once the toolkit has taken in the window manager's frame after the mapping.
-void Centre_By_Outer_Size(wxTopLevelWindow& frame) {
-  GdkWindow* window = gtk_widget_get_window(frame.GetHandle());
-  if (!window) return;
-  GdkRectangle outer{};
-  gdk_window_get_frame_extents(window, &outer);
-  // Before the window manager has framed it, the window system has only a stand-in.
-  const wxSize size(std::max(outer.width, frame.GetSize().x),
-                    std::max(outer.height, frame.GetSize().y));
-  const wxSize screen = wxGetDisplaySize();
-  const wxPoint centred((screen.x - size.x) / 2, (screen.y - size.y) / 2);
-  // The toolkit sends no move when it believes the frame is already there.
-  frame.Move(centred + wxPoint(1, 0));
-  frame.Move(centred);
-}
-
-void Centre_Again(void* data) {
-  auto& frame = *static_cast<wxTopLevelWindow*>(data);
-  frame.CallAfter([&frame] { Centre_By_Outer_Size(frame); });
-}
-
 }  // namespace
 
 void Notify_Each_Mapping(wxTopLevelWindow& frame, void (*mapped)(void* data), void* data) {
-  Connect_Map_Event(frame, mapped, data, false);
-}
-
-void Centre_Now_And_When_Mapped(wxTopLevelWindow& frame) {
-  frame.Centre(wxBOTH);
-  Connect_Map_Event(frame, &Centre_Again, &frame, true);
+  GtkWidget* widget = frame.GetHandle();
+  if (!widget) return;
+  // GTK owns the callback from here and frees it with the widget.
+  g_signal_connect_data(widget, "map-event", G_CALLBACK(&On_Map_Event),
+                        new Mapping_Callback{mapped, data}, &Free_Callback, GConnectFlags{});
 }
 
 // GTK drops a value it already holds, and one set before the window exists never
