@@ -3,9 +3,13 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "tests/support/child_process.h"
 
@@ -27,6 +31,15 @@ std::string Read_Display_Number(int fd) {
   return number;
 }
 
+bool Reaped_Within(pid_t pid, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (waitpid(pid, nullptr, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
 }  // namespace
 
 X_Server_Process::X_Server_Process(std::vector<std::string> argv, const std::string& name) {
@@ -45,6 +58,8 @@ X_Server_Process::X_Server_Process(std::vector<std::string> argv, const std::str
   }
   if (m_server == 0) {
     setpgid(0, 0);
+    // A test that is killed takes its server with it.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     close(fds[0]);
     const int null = open("/dev/null", O_RDWR);
     dup2(null, 0);
@@ -64,7 +79,12 @@ X_Server_Process::X_Server_Process(std::vector<std::string> argv, const std::str
   m_display = ":" + number;
 }
 
-X_Server_Process::~X_Server_Process() { End_Group(m_server); }
+// A server that ends by itself takes its socket and lock file away; one that does
+// not end soon is killed.
+X_Server_Process::~X_Server_Process() {
+  kill(m_server, SIGTERM);
+  if (!Reaped_Within(m_server, std::chrono::seconds(10))) End_Group(m_server);
+}
 
 void X_Server_Process::Kill() const { kill(m_server, SIGKILL); }
 
