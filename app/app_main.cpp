@@ -18,6 +18,7 @@
 #include "platform/power_control.h"
 #include "platform/program_folder.h"
 #include "platform/shell_opener.h"
+#include "platform/toolkit_backend.h"
 #include "windows/led_panels.h"
 
 int App_Main() {
@@ -48,7 +49,7 @@ int App_Main() {
   char* arguments[] = {name, nullptr};
   int count = 1;
   wxApp::SetInstance(new MyApp);
-  Prefer_X11_Backend();
+  platform::Prefer_X11_Backend();
   if (!wxEntryStart(count, arguments)) return 1;
   Save_When_Display_Lost();
   Watch_Exit_Signals(exit_signals);

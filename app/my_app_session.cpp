@@ -11,8 +11,6 @@
 #include "platform/program_end.h"
 #include "tray/exit_saving.h"
 
-extern "C" void gdk_set_allowed_backends(const char* backends);
-
 namespace {
 
 class Exit_Signal_Handler final : public wxEventLoopSourceHandler {
@@ -36,9 +34,6 @@ int On_Display_Lost(Display*) {
 }
 
 }  // namespace
-
-// The user's GDK_BACKEND still wins over this, and programs we start keep their own choice.
-void Prefer_X11_Backend() { gdk_set_allowed_backends("x11"); }
 
 void Watch_Exit_Signals(int fd) {
   if (fd < 0) return;

@@ -3,11 +3,6 @@
 // How the program meets the desktop session it runs in, and how the session's end
 // reaches the same saving way out as "Exit".
 
-/// Before the toolkit starts: Tockward places, shapes and raises its frames through
-/// X11, so the toolkit runs on X (through XWayland on a Wayland session) unless the
-/// user chose a backend in GDK_BACKEND.
-void Prefer_X11_Backend();
-
 /// Once the toolkit is up: a signal written to the pipe of platform::Catch_Exit_Signals
 /// ends the program, from the event loop, as "Exit" does.
 void Watch_Exit_Signals(int fd);

@@ -16,10 +16,11 @@ endfunction()
 tockward_add_toolkit(wx core base)
 tockward_add_toolkit(wxbase base)
 
-# GTK is the toolkit's own backend; the frame-mapping seam calls it directly.
-find_library(TOCKWARD_GTK3_LIBRARY NAMES gtk-3 libgtk-3.so.0 REQUIRED)
-find_library(TOCKWARD_GDK3_LIBRARY NAMES gdk-3 libgdk-3.so.0 REQUIRED)
-find_library(TOCKWARD_GOBJECT_LIBRARY NAMES gobject-2.0 libgobject-2.0.so.0 REQUIRED)
+# GTK is the toolkit's own backend; platform/ calls it directly, through its own headers
+# so that the compiler checks every call.
+pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
+# Which monitor the user made primary, which GDK does not tell.
+pkg_check_modules(XRANDR REQUIRED IMPORTED_TARGET xrandr)
 
 find_package(Freetype REQUIRED)
 find_package(PNG REQUIRED)

@@ -1,14 +1,15 @@
 #include "items/alert_frame_base.h"
 
 #include <wx/button.h>
-#include <wx/gdicmn.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "items/alert_buttons.h"
 #include "items/fixed_ids.h"
 #include "items/window_icon.h"
-#include "platform/frame_mapping.h"
+#include "platform/frame_settling.h"
 
 namespace {
 
@@ -49,20 +50,35 @@ void Alert_Frame::Make_Button(wxWindowID id, const wxString& label, int x) {
 }
 
 // The text is not wrapped, so a frame too narrow for its widest line grows to
-// show it whole, up to the screen's width; the buttons move right by half the
-// added width to stay centred. Then it is centred, also once it is mapped.
+// show it whole, up to the width of the monitor it opens on; the buttons move right
+// by half the added width to stay centred. The height it was made with is its outer
+// height, the title bar inside it. Laid out once by the toolkit's estimate of its
+// decoration and again, exactly, once the window manager has framed it; then
+// centred by its outer size.
 void Alert_Frame::Fit_To_Text_And_Centre() {
-  constexpr int right_margin = 20;
-  const int decoration = GetSize().x - GetClientSize().x;
-  const int needed = m_text->GetPosition().x + m_text->GetBestSize().x + right_margin + decoration;
-  const int wanted = std::min(needed, wxGetDisplaySize().x);
-  const int added = wanted - GetSize().x;
-  if (added > 0) {
-    SetSize(wanted, GetSize().y);
-    for (wxWindow* child : panel->GetChildren())
-      if (child != m_text) child->Move(child->GetPosition() + wxPoint(added / 2, 0));
-  }
-  Centre_Now_And_When_Mapped(*this);
+  const wxSize made = GetSize();
+  std::vector<std::pair<wxWindow*, wxPoint>> buttons;
+  for (wxWindow* child : panel->GetChildren())
+    if (child != m_text) buttons.emplace_back(child, child->GetPosition());
+  const auto width_for = [this, made](const Frame_Decoration& decoration) {
+    constexpr int right_margin = 20;
+    const int needed =
+        m_text->GetPosition().x + m_text->GetBestSize().x + right_margin + decoration.width;
+    return std::max(made.x, std::min(needed, Message_Monitor_Area().width));
+  };
+  const auto place_buttons = [made, buttons](int width) {
+    for (const auto& [button, at] : buttons) button->Move(at + wxPoint((width - made.x) / 2, 0));
+  };
+  const int estimated = width_for(Current_Decoration(*this));
+  if (estimated != made.x) SetSize(estimated, made.y);
+  place_buttons(estimated);
+  Size_By_Decoration(*this,
+                     [this, made, width_for, place_buttons](const Frame_Decoration& decoration) {
+                       const int width = width_for(decoration);
+                       SetClientSize(width - decoration.width, made.y - decoration.height);
+                       place_buttons(width);
+                     });
+  Centre_On_Message_Monitor(*this);
 }
 
 void Item_Alert_Frame::Init_For_Item(const wxString& text, int owner, int index, int finish_x) {

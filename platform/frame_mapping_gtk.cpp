@@ -1,7 +1,5 @@
-#include <wx/gdicmn.h>
+#include <gtk/gtk.h>
 #include <wx/toplevel.h>
-
-#include <algorithm>
 
 #include "platform/frame_mapping.h"
 
@@ -12,79 +10,32 @@
 // the request to map, not with the mapping, so the map event is taken from GTK.
 // The toolkit's own idea of a frame's position is sometimes its client origin,
 // so the outer corner is asked of the window system.
-extern "C" {
-struct Gdk_Rectangle {
-  int x, y, width, height;
-};
-void gtk_widget_set_opacity(GtkWidget* widget, double opacity);
-GdkWindow* gtk_widget_get_window(GtkWidget* widget);
-void gdk_window_get_frame_extents(GdkWindow* window, Gdk_Rectangle* rectangle);
-unsigned long g_signal_connect_data(void* instance, const char* signal, void (*handler)(),
-                                    void* data, void (*destroy)(void*, void*), int flags);
-void g_signal_handler_disconnect(void* instance, unsigned long handler_id);
-}
 
 namespace {
 
 struct Mapping_Callback {
   void (*mapped)(void*);
   void* data;
-  bool once = false;
-  unsigned long handler = 0;
 };
 
-int On_Map_Event(GtkWidget* widget, void*, void* callback) {
+gboolean On_Map_Event(GtkWidget*, GdkEvent*, gpointer callback) {
   const auto* call = static_cast<const Mapping_Callback*>(callback);
   call->mapped(call->data);
-  // GTK frees the callback once the emission is over; it is not touched after this.
-  if (call->once) g_signal_handler_disconnect(widget, call->handler);
-  return 0;  // let GTK handle the event too
+  return FALSE;  // let GTK handle the event too
 }
 
-void Free_Callback(void* callback, void*) { delete static_cast<Mapping_Callback*>(callback); }
-
-void Connect_Map_Event(wxTopLevelWindow& frame, void (*mapped)(void*), void* data, bool once) {
-  GtkWidget* widget = frame.GetHandle();
-  if (!widget) return;
-  // GTK owns the callback from here and frees it with the widget or the handler.
-  auto* callback = new Mapping_Callback{mapped, data, once};
-  callback->handler =
-      g_signal_connect_data(widget, "map-event", reinterpret_cast<void (*)()>(&On_Map_Event),
-                            callback, &Free_Callback, 0);
-}
-
-// The toolkit's own centring goes by its idea of the frame's size, which is not
-// yet right when the frame is first mapped; the window system's outer size is,
-// once the toolkit has taken in the window manager's frame after the mapping.
-void Centre_By_Outer_Size(wxTopLevelWindow& frame) {
-  GdkWindow* window = gtk_widget_get_window(frame.GetHandle());
-  if (!window) return;
-  Gdk_Rectangle outer{};
-  gdk_window_get_frame_extents(window, &outer);
-  // Before the window manager has framed it, the window system has only a stand-in.
-  const wxSize size(std::max(outer.width, frame.GetSize().x),
-                    std::max(outer.height, frame.GetSize().y));
-  const wxSize screen = wxGetDisplaySize();
-  const wxPoint centred((screen.x - size.x) / 2, (screen.y - size.y) / 2);
-  // The toolkit sends no move when it believes the frame is already there.
-  frame.Move(centred + wxPoint(1, 0));
-  frame.Move(centred);
-}
-
-void Centre_Again(void* data) {
-  auto& frame = *static_cast<wxTopLevelWindow*>(data);
-  frame.CallAfter([&frame] { Centre_By_Outer_Size(frame); });
+void Free_Callback(gpointer callback, GClosure*) {
+  delete static_cast<Mapping_Callback*>(callback);
 }
 
 }  // namespace
 
 void Notify_Each_Mapping(wxTopLevelWindow& frame, void (*mapped)(void* data), void* data) {
-  Connect_Map_Event(frame, mapped, data, false);
-}
-
-void Centre_Now_And_When_Mapped(wxTopLevelWindow& frame) {
-  frame.Centre(wxBOTH);
-  Connect_Map_Event(frame, &Centre_Again, &frame, true);
+  GtkWidget* widget = frame.GetHandle();
+  if (!widget) return;
+  // GTK owns the callback from here and frees it with the widget.
+  g_signal_connect_data(widget, "map-event", G_CALLBACK(&On_Map_Event),
+                        new Mapping_Callback{mapped, data}, &Free_Callback, GConnectFlags{});
 }
 
 // GTK drops a value it already holds, and one set before the window exists never
@@ -100,7 +51,7 @@ bool Outer_Position_On_Screen(const wxTopLevelWindow& frame, int& x, int& y) {
   GtkWidget* widget = frame.GetHandle();
   GdkWindow* window = widget ? gtk_widget_get_window(widget) : nullptr;
   if (!window) return false;
-  Gdk_Rectangle outer{};
+  GdkRectangle outer{};
   gdk_window_get_frame_extents(window, &outer);
   x = outer.x;
   y = outer.y;

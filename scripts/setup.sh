@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  libwxgtk3.2-dev libfreetype-dev libpng-dev zlib1g-dev libasound2-dev libstb-dev
+  libwxgtk3.2-dev libgtk-3-dev libxrandr-dev libfreetype-dev libpng-dev zlib1g-dev libasound2-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format libclang-rt-14-dev
   fonts-liberation2 fonts-dejavu-core

@@ -2,7 +2,7 @@
 
 #include <wx/sizer.h>
 
-#include "platform/frame_mapping.h"
+#include "platform/frame_settling.h"
 #include "tray/my_panel.h"
 
 TListbox::TListbox(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -21,7 +21,8 @@ void TListbox::OnInit() {
   sizer->Add(btnPanel, 2, wxEXPAND | wxRIGHT, 10);
   Bind(wxEVT_LISTBOX_DCLICK, &TListbox::OnDblClick, this);
   panel->SetSizer(sizer);
-  Centre_Now_And_When_Mapped(*this);
+  Keep_Outer_Size(*this);
+  Centre_On_Message_Monitor(*this);
 }
 
 // A double click chooses the entry, as "Select" does.

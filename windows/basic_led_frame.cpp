@@ -1,10 +1,13 @@
 #include "windows/basic_led_frame.h"
 
+#include "platform/frame_settling.h"
 #include "windows/led_frame_layout.h"
 #include "windows/led_panel_slots.h"
 
 BasicLEDFrame::BasicLEDFrame(const wxString& title, const wxSize& size, long style)
-    : Skin_Frame_Plumbing(title, size, style, Frame_Family::Dated, Skin_Slot::LED) {}
+    : Skin_Frame_Plumbing(title, size, style, Frame_Family::Dated, Skin_Slot::LED) {
+  Keep_Outer_Size(*this);  // the field's width is the frame's outer width
+}
 
 // The panel is the frame's only child, so the frame stretches it over its client
 // area; the frame is as wide as the field outside, so the last columns are cut off.

@@ -1,6 +1,7 @@
 #include "windows/shaped_stopwatch.h"
 
 #include "items/savers.h"
+#include "platform/frame_settling.h"
 #include "windows/key_colour.h"
 
 ShapedStopwatch::ShapedStopwatch(const wxString& title, long style)
@@ -16,7 +17,7 @@ void ShapedStopwatch::Initialise(const wxString& path) {
   Load_Shape(path);
   SetBackgroundStyle(wxBG_STYLE_PAINT);  // the paint covers the frame by itself
   SetWindowShape();
-  Centre(wxBOTH);
+  Centre_On_Message_Monitor(*this, Centring_Later::Not_Again);  // its builder places it next
   const Button_Ids ids = Add_Buttons(*this, *this, wxPoint(200, 25), wxPoint(200, 50));
   StartStopBut = ids.start_stop;
   RestBut = ids.reset;

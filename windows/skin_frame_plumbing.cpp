@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "items/window_icon.h"
+#include "platform/frame_settling.h"
 #include "windows/frame_commands.h"
 #include "windows/picture_frame_parts.h"
 
@@ -32,7 +33,8 @@ Skin_Frame_Plumbing::Skin_Frame_Plumbing(const wxString& title, const wxSize& si
     return;
   }
   if (Window_Icon.IsOk()) SetIcon(Window_Icon);
-  Centre(wxBOTH);
+  // Its builder places it before it is shown.
+  Centre_On_Message_Monitor(*this, Centring_Later::Not_Again);
   Bind(wxEVT_CLOSE_WINDOW, &Skin_Frame_Plumbing::OnQuit, this);
   if (slot == Skin_Slot::LED)
     Bind(wxEVT_CONTEXT_MENU, &Skin_Frame_Plumbing::OnContextMenu4, this);

@@ -1,5 +1,6 @@
 #include "windows/skin_pairs.h"
 
+#include "platform/frame_settling.h"
 #include "windows/basic_led_frame.h"
 #include "windows/basic_stopwatch_led_frame.h"
 #include "windows/digit_places.h"
@@ -37,14 +38,24 @@ void Set_Pair_Opacity(Skin_Frame* normal, Skin_Frame* twin, int alpha) {
     if (frame) frame->Set_Opacity(alpha);
 }
 
+// The move replaces a centring that waits for the frame's mapping.
 void Move_Pair(Skin_Frame* normal, Skin_Frame* twin, int x, int y) {
-  for (Skin_Frame* frame : {normal, twin})
-    if (frame) frame->Move(x, y);
+  for (Skin_Frame* frame : {normal, twin}) {
+    if (!frame) continue;
+    Forget_Centring(*frame);
+    frame->Move(x, y);
+  }
 }
 
+wxRect Outer_Rect(const Skin_Frame& frame) { return {frame.GetPosition(), frame.GetSize()}; }
+
+// Both go to the monitor the user sees the item on: the shown frame's.
 void Centre_Pair(Skin_Frame* normal, Skin_Frame* twin) {
+  const Skin_Frame* shown = (twin && twin->IsShown()) || !normal ? twin : normal;
+  if (!shown) return;
+  const wxRect beside = Outer_Rect(*shown);
   for (Skin_Frame* frame : {normal, twin})
-    if (frame) frame->Centre(wxBOTH);
+    if (frame) Centre_On_Monitor_Of(*frame, beside);
 }
 
 void Refresh_Pair(Skin_Frame* normal, Skin_Frame* twin) {
@@ -52,15 +63,35 @@ void Refresh_Pair(Skin_Frame* normal, Skin_Frame* twin) {
     if (frame) frame->Refresh(true);
 }
 
+namespace {
+
+// A frame that a switch centres goes to the monitor the user saw the item on: that
+// of the frame shown until then, or its own when the pair was hidden.
+template <class Skin>
+void Switch_Skin(Skin& skin, Centring_Later later) {
+  const Skin_Frame* before = Shown_Frame(skin);
+  const bool seen = before && before->IsShown();
+  const wxRect seen_at = seen ? Outer_Rect(*before) : wxRect();
+  Switch_Pair(skin.Whoisontop, skin.Normal_Frame(), skin.Twin_Frame());
+  auto* shown = Shown_Frame(skin);
+  if (!shown) return;
+  if constexpr (Skin::traits.reshapes_on_switch) shown->SetWindowShape();
+  if constexpr (Skin::traits.centres_on_switch)
+    Centre_On_Monitor_Of(*shown, seen ? seen_at : Outer_Rect(*shown), later);
+}
+
+}  // namespace
+
 template <class Skin>
 int Skin_Pair<Skin>::SwitchShown() {
-  Skin& skin = Self();
-  Switch_Pair(Whoisontop, skin.Normal_Frame(), skin.Twin_Frame());
-  if (auto* shown = Shown_Frame(skin)) {
-    if constexpr (Skin::traits.reshapes_on_switch) shown->SetWindowShape();
-    if constexpr (Skin::traits.centres_on_switch) shown->Centre(wxBOTH);
-  }
+  Switch_Skin(Self(), Centring_Later::Again);
   return 0;
+}
+
+template <class Skin>
+std::optional<wxRect> Skin_Pair<Skin>::Shown_Outer_Rect() const {
+  const Skin_Frame* shown = Shown_Frame(static_cast<const Skin&>(*this));
+  return shown ? std::optional(Outer_Rect(*shown)) : std::nullopt;
 }
 
 template <class Skin>
@@ -90,9 +121,11 @@ int Skin_Pair<Skin>::Set_Parents(int kind, int index) {
   return 0;
 }
 
+// The builder moves the frames to their stored place next.
 template <class Skin>
 void Skin_Pair<Skin>::Show_Created() {
-  for (int i = 0; i < Skin::traits.creator_switches; ++i) SwitchShown();
+  for (int i = 0; i < Skin::traits.creator_switches; ++i)
+    Switch_Skin(Self(), Centring_Later::Not_Again);
 }
 
 template <class Skin>

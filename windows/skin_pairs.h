@@ -1,5 +1,6 @@
 #pragma once
 
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 #include <optional>
@@ -25,7 +26,10 @@ void Hide_Pair(int& whoisontop, Skin_Frame* normal, Skin_Frame* twin);
 void Set_Pair_Opacity(Skin_Frame* normal, Skin_Frame* twin, int alpha);
 /// Normal frame first, then the twin, top-left corners at (x, y).
 void Move_Pair(Skin_Frame* normal, Skin_Frame* twin, int x, int y);
+/// Both frames, centred by their outer size on the monitor of the one shown.
 void Centre_Pair(Skin_Frame* normal, Skin_Frame* twin);
+/// The frame's outer rectangle on the screen, where it stands or is to stand.
+wxRect Outer_Rect(const Skin_Frame& frame);
 /// Repaints both frames, background erased.
 void Refresh_Pair(Skin_Frame* normal, Skin_Frame* twin);
 
@@ -51,6 +55,8 @@ class Skin_Pair {
   int HideAll();
   int SetHowTrans(int alpha);
   int Set_Parents(int kind, int index);
+  /// Where the frame counted as shown stands, shown or not; none before it exists.
+  std::optional<wxRect> Shown_Outer_Rect() const;
 
  protected:
   /// The switches that end the skin's creation.

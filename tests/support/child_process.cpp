@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "tests/support/temp_folder.h"
+
 namespace testing_support {
 namespace {
 
@@ -67,6 +69,15 @@ pid_t Spawn(std::vector<std::string> argv, std::vector<std::string> environment,
   }
   setpgid(pid, pid);
   return pid;
+}
+
+std::string Run_On_Display(const std::string& display, const std::vector<std::string>& argv) {
+  const Temp_Folder folder("tockward-run");
+  const pid_t pid = Spawn(argv, Child_Environment(display, "", {}), {}, folder.Path() / "out", {});
+  int status = 0;
+  waitpid(pid, &status, 0);
+  std::string out = Read_File(folder.Path() / "out");
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? out : std::string();
 }
 
 void End_Group(pid_t pid) {

@@ -24,6 +24,9 @@ pid_t Spawn(std::vector<std::string> argv, std::vector<std::string> environment,
             const std::filesystem::path& directory, const std::filesystem::path& out,
             const std::filesystem::path& err, rlim_t file_size_limit = 0);
 
+/// Runs a command on a display and returns its standard output ("" when it fails).
+std::string Run_On_Display(const std::string& display, const std::vector<std::string>& argv);
+
 /// Kills the process and its group with SIGKILL, and waits for it.
 void End_Group(pid_t pid);
 

@@ -1,13 +1,13 @@
 #include "tests/support/desktop.h"
 
 #include <X11/Xlib.h>
-#include <sys/wait.h>
 
 #include <stdexcept>
 #include <thread>
 
 #include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/xvfb_server.h"
 
 namespace testing_support {
 
@@ -29,7 +29,9 @@ bool Compositor_Runs(const std::string& display_name) {
 }
 }  // namespace
 
-Desktop::Desktop(bool compositor) {
+Desktop::Desktop(bool compositor) : Desktop(std::make_unique<Xvfb_Server>(), compositor) {}
+
+Desktop::Desktop(std::unique_ptr<X_Server> server, bool compositor) : m_server(std::move(server)) {
   const auto start = [&](std::vector<std::string> argv) {
     m_processes.push_back(Spawn(std::move(argv), Child_Environment(Display(), "", {}), {}, {}, {}));
   };
@@ -60,13 +62,7 @@ Desktop::~Desktop() {
 }
 
 std::string Desktop::Run(const std::vector<std::string>& argv) const {
-  const Temp_Folder folder("tockward-run");
-  const pid_t pid =
-      Spawn(argv, Child_Environment(Display(), "", {}), {}, folder.Path() / "out", {});
-  int status = 0;
-  waitpid(pid, &status, 0);
-  std::string out = Read_File(folder.Path() / "out");
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? out : std::string();
+  return Run_On_Display(Display(), argv);
 }
 
 bool Wait_Until(const std::function<bool()>& condition, std::chrono::milliseconds timeout,

@@ -4,10 +4,11 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "tests/support/xvfb_server.h"
+#include "tests/support/x_server.h"
 
 namespace testing_support {
 
@@ -18,19 +19,21 @@ class Desktop {
  public:
   /// compositor: also run xcompmgr, so window opacity takes effect.
   explicit Desktop(bool compositor = false);
+  /// The same on another server, which ends with the desktop.
+  explicit Desktop(std::unique_ptr<X_Server> server, bool compositor = false);
   ~Desktop();
   Desktop(const Desktop&) = delete;
   Desktop& operator=(const Desktop&) = delete;
 
   /// ":N"
-  const std::string& Display() const { return m_server.Display(); }
+  const std::string& Display() const { return m_server->Display(); }
   /// Runs a command on this display and returns its standard output ("" when it fails).
   std::string Run(const std::vector<std::string>& argv) const;
   /// Kills the X server, as when the session's X server goes away.
-  void Kill_X_Server() const { m_server.Kill(); }
+  void Kill_X_Server() const { m_server->Kill(); }
 
  private:
-  Xvfb_Server m_server;
+  std::unique_ptr<X_Server> m_server;
   std::vector<pid_t> m_processes;
 };
 

@@ -1,29 +1,21 @@
 #pragma once
 
-#include <sys/types.h>
-
-#include <string>
+#include "tests/support/x_server.h"
 
 namespace testing_support {
 
 /// An Xvfb server on a free display, 1280x1024 in true colour, with the Composite
 /// extension; it ends with this object.
-class Xvfb_Server {
+class Xvfb_Server final : public X_Server {
  public:
   /// Throws std::runtime_error when the server does not start.
   Xvfb_Server();
-  ~Xvfb_Server();
-  Xvfb_Server(const Xvfb_Server&) = delete;
-  Xvfb_Server& operator=(const Xvfb_Server&) = delete;
 
-  /// ":N"
-  const std::string& Display() const { return m_display; }
-  /// Kills the server at once, as when the session's X server goes away.
-  void Kill() const;
+  const std::string& Display() const override { return m_process.Display(); }
+  void Kill() const override { m_process.Kill(); }
 
  private:
-  pid_t m_server = -1;
-  std::string m_display;
+  X_Server_Process m_process;
 };
 
 }  // namespace testing_support
