@@ -70,8 +70,16 @@ void MatrixObject::ClearCells() {
 }
 
 bool MatrixObject::IsEmpty() const {
-  const std::int8_t* begin = m_data.get();
-  return std::all_of(begin, begin + m_length, [](std::int8_t cell) { return cell == 0; });
+  // Whole chunks at a time, so that the scan runs many cells at once.
+  constexpr int Chunk = 64;
+  const std::int8_t* cells = m_data.get();
+  for (int start = 0; start < m_length; start += Chunk) {
+    const int end = std::min(m_length, start + Chunk);
+    std::int8_t any = 0;
+    for (int i = start; i < end; ++i) any |= cells[i];
+    if (any != 0) return false;
+  }
+  return true;
 }
 
 namespace {
