@@ -21,10 +21,6 @@ wxBitmap ToBitmap(std::uint8_t* pixels, int width, int height) {
   return wxBitmap(wxImage(width, height, pixels, true));
 }
 
-void AppendInt(std::string& key, int value) {
-  key.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
-
 }  // namespace
 
 void LedFieldPicture::SetImages(const wxBitmap& lit, const wxBitmap& unlit, int tileWidth,
@@ -99,22 +95,30 @@ void LedFieldPicture::Move(int columns, int rows, const MatrixObject& field, con
   // The kept part of the field moves; what it leaves is among the blocks drawn next.
   const int dx = columns * m_raster.GetTileWidth();
   const int dy = rows * m_raster.GetTileHeight();
-  const int width = m_raster.GetTileWidth() * field.GetWidth() - std::abs(dx);
-  const int height = m_raster.GetTileHeight() * field.GetHeight() - std::abs(dy);
-  m_back->dc.Blit(look.padding + std::max(dx, 0), look.padding + std::max(dy, 0), width, height,
-                  &m_front->dc, look.padding + std::max(-dx, 0), look.padding + std::max(-dy, 0));
+  if (look.padding == 0) {
+    // Nothing but LEDs: the whole picture moves, which the toolkit does more cheaply.
+    m_back->dc.DrawBitmap(m_front->bitmap, dx, dy, false);
+  } else {
+    const int width = m_raster.GetTileWidth() * field.GetWidth() - std::abs(dx);
+    const int height = m_raster.GetTileHeight() * field.GetHeight() - std::abs(dy);
+    m_back->dc.Blit(look.padding + std::max(dx, 0), look.padding + std::max(dy, 0), width, height,
+                    &m_front->dc, look.padding + std::max(-dx, 0), look.padding + std::max(-dy, 0));
+  }
   std::swap(m_front, m_back);
 }
 
 const wxBitmap& LedFieldPicture::Block(const MatrixObject& field, const CellBlock& block,
                                        const LedLook& look) {
-  m_key.clear();
-  AppendInt(m_key, block.columns);
-  AppendInt(m_key, block.rows);
+  // The key: the block's size, then one byte for each of its LEDs, lit or not.
+  const std::size_t sizeBytes = 2 * sizeof(int);
+  m_key.resize(sizeBytes + static_cast<std::size_t>(block.columns) * block.rows);
+  std::memcpy(m_key.data(), &block.columns, sizeof(int));
+  std::memcpy(m_key.data() + sizeof(int), &block.rows, sizeof(int));
+  char* __restrict leds = m_key.data() + sizeBytes;
   for (int row = block.row; row < block.row + block.rows; ++row) {
-    const std::int8_t* cells = field.GetData() + row * field.GetWidth() + block.column;
+    const std::int8_t* __restrict cells = field.GetData() + row * field.GetWidth() + block.column;
     for (int column = 0; column < block.columns; ++column)
-      m_key.push_back(IsLitCell(cells[column]) ? '1' : '0');
+      *leds++ = IsLitCell(cells[column]) ? '1' : '0';
   }
   if (const wxBitmap* drawn = m_blocks.Find(m_key)) return *drawn;
   m_raster.ComposeBlock(field, block, look, m_blockPixels);

@@ -30,16 +30,17 @@ void ReadLitCells(const MatrixObject& field, std::vector<std::uint8_t>& lit) {
     out[i] = static_cast<std::uint8_t>(static_cast<std::uint8_t>(cells[i]) - 1) < 7;
 }
 
+/// Calls visit(start, length) for every run of changed lines, joining runs that fewer than
+/// maxGap + 1 unchanged lines part.
 template <class Visit>
-void ForEachRun(const std::vector<std::uint8_t>& changed, Visit visit) {
+void ForEachRun(const std::vector<std::uint8_t>& changed, int maxGap, Visit visit) {
   const int count = static_cast<int>(changed.size());
-  for (int start = 0; start < count;) {
-    if (!changed[static_cast<std::size_t>(start)]) {
-      ++start;
-      continue;
-    }
+  for (int start = 0;;) {
+    while (start < count && !changed[static_cast<std::size_t>(start)]) ++start;
+    if (start == count) return;
     int end = start + 1;
-    while (end < count && changed[static_cast<std::size_t>(end)]) ++end;
+    for (int at = end; at < count && at - end <= maxGap; ++at)
+      if (changed[static_cast<std::size_t>(at)]) end = at + 1;
     visit(start, end - start);
     start = end;
   }
@@ -74,22 +75,48 @@ const LedPictureUpdate& LedPicturePlanner::Plan(const MatrixObject& field, const
 }
 
 LedPicturePlanner::Choice LedPicturePlanner::Best() {
-  Choice best = Cheapest(0, 0);
-  // A move with the one block it uncovers is the least any move costs.
-  const double leastMove = MoveCost + CallCost;
-  if (best.cost <= leastMove) return best;
+  Choice best{WholeCost};
   // A scroll step moves the whole field by one cell, which whole rows alike tell.
   for (const auto& [columns, rows] : Moves)
     if (MovesExactly(columns, rows)) {
-      const Choice move{MoveCost + BlockCost(Entering(columns, rows)), columns, rows, true};
-      return move.cost < best.cost ? move : best;
+      best = {MoveCost + BlockCost(Entering(columns, rows)), columns, rows, true};
+      break;
     }
+  // Standing still draws at least as many columns as one row has differing cells.
+  if (!best.exactMove || BlockCost({0, 0, MostDifferingInARow(), m_rows}) < best.cost) {
+    const Choice standing = Cheapest(0, 0);
+    if (standing.cost < best.cost) best = standing;
+  }
+  if (best.exactMove) return best;
+  // Some other change came with a move: each move is weighed in full, unless even the line it
+  // uncovers and one more line next to it would cost more.
   for (const auto& [columns, rows] : Moves) {
+    const CellBlock twoLines =
+        columns != 0 ? CellBlock{0, 0, 2, m_rows} : CellBlock{0, 0, m_columns, 2};
+    if (best.cost <= MoveCost + BlockCost(twoLines)) continue;
     const Choice choice = Cheapest(columns, rows);
     if (choice.cost < best.cost) best = choice;
-    if (best.cost <= leastMove) break;
   }
   return best;
+}
+
+int LedPicturePlanner::MostDifferingInARow() const {
+  // Counted in bytes, a stretch of columns at a time, so that the count runs many cells at once.
+  constexpr int Stretch = 255;
+  int most = 0;
+  for (int row = 0; row < m_rows; ++row) {
+    const std::uint8_t* __restrict next = &m_next[static_cast<std::size_t>(row) * m_columns];
+    const std::uint8_t* __restrict shown = &m_shown[static_cast<std::size_t>(row) * m_columns];
+    int differing = 0;
+    for (int start = 0; start < m_columns; start += Stretch) {
+      const int end = std::min(m_columns, start + Stretch);
+      std::uint8_t stretch = 0;
+      for (int column = start; column < end; ++column) stretch += next[column] != shown[column];
+      differing += stretch;
+    }
+    most = std::max(most, differing);
+  }
+  return most;
 }
 
 bool LedPicturePlanner::MovesExactly(int shiftColumns, int shiftRows) const {
@@ -151,20 +178,29 @@ void LedPicturePlanner::MarkChanges(int shiftColumns, int shiftRows) {
   }
 }
 
+template <class Visit>
+void LedPicturePlanner::ForEachBlock(bool byRows, Visit visit) const {
+  // Lines between two blocks are drawn again with them when that is cheaper than a call.
+  const int lines = byRows ? m_rows : m_columns;
+  const double lineCost = BlockPanelPixelsCost / lines;
+  const int maxGap = static_cast<int>(CallCost / lineCost);
+  if (byRows)
+    ForEachRun(m_rowChanged, maxGap, [&](int start, int length) {
+      visit(CellBlock{0, start, m_columns, length});
+    });
+  else
+    ForEachRun(m_columnChanged, maxGap, [&](int start, int length) {
+      visit(CellBlock{start, 0, length, m_rows});
+    });
+}
+
 // Blocks run across the way the content moves: the columns a text or a sideways scroll
 // changes, the rows an upward or downward scroll brings in. Such blocks come back as the
 // same glyphs and rows come back, so they are mostly drawn already.
 LedPicturePlanner::Choice LedPicturePlanner::Cheapest(int shiftColumns, int shiftRows) {
   MarkChanges(shiftColumns, shiftRows);
   double cost = shiftColumns != 0 || shiftRows != 0 ? MoveCost : 0;
-  if (shiftRows != 0)
-    ForEachRun(m_rowChanged, [&](int start, int length) {
-      cost += BlockCost({0, start, m_columns, length});
-    });
-  else
-    ForEachRun(m_columnChanged, [&](int start, int length) {
-      cost += BlockCost({start, 0, length, m_rows});
-    });
+  ForEachBlock(shiftRows != 0, [&](const CellBlock& block) { cost += BlockCost(block); });
   return {cost, shiftColumns, shiftRows};
 }
 
@@ -177,12 +213,6 @@ void LedPicturePlanner::AddBlocks(const Choice& choice) {
   }
   if (m_marked != std::pair{choice.shiftColumns, choice.shiftRows})
     MarkChanges(choice.shiftColumns, choice.shiftRows);
-  if (choice.shiftRows != 0)
-    ForEachRun(m_rowChanged, [this](int start, int length) {
-      m_update.blocks.push_back({0, start, m_columns, length});
-    });
-  else
-    ForEachRun(m_columnChanged, [this](int start, int length) {
-      m_update.blocks.push_back({start, 0, length, m_rows});
-    });
+  ForEachBlock(choice.shiftRows != 0,
+               [this](const CellBlock& block) { m_update.blocks.push_back(block); });
 }

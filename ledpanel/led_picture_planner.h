@@ -43,10 +43,14 @@ class LedPicturePlanner {
   /// The column or row that a move by the shift uncovers.
   CellBlock Entering(int shiftColumns, int shiftRows) const;
   double BlockCost(const CellBlock& block) const;
+  int MostDifferingInARow() const;
   /// Marks the columns and rows in which the next field differs from the shown one moved by
   /// (shiftColumns, shiftRows); cells that nothing moves onto differ.
   void MarkChanges(int shiftColumns, int shiftRows);
   Choice Cheapest(int shiftColumns, int shiftRows);
+  /// The blocks that cover the marks: rows for a move up or down, columns otherwise.
+  template <class Visit>
+  void ForEachBlock(bool byRows, Visit visit) const;
   void AddBlocks(const Choice& choice);
 
   bool m_known = false;

@@ -154,7 +154,7 @@ TEST_F(LedPicturePlannerTest, a_scroll_step_moves_the_picture_and_draws_what_ent
   }
 }
 
-TEST_F(LedPicturePlannerTest, a_new_text_draws_only_the_columns_that_differ) {
+TEST_F(LedPicturePlannerTest, a_new_digit_is_drawn_as_one_block_of_the_columns_that_differ) {
   content.SetText("00/00/03 12:00:59", wxALIGN_CENTER);
   Paint();
   const AdvancedMatrixObject before = content.GetField();
@@ -163,13 +163,6 @@ TEST_F(LedPicturePlannerTest, a_new_text_draws_only_the_columns_that_differ) {
   ASSERT_EQ(update.kind, Kind::Patch);
   EXPECT_EQ(update.shiftColumns, 0);
   EXPECT_EQ(update.shiftRows, 0);
-  std::vector<int> drawn;
-  for (const CellBlock& block : update.blocks) {
-    EXPECT_EQ(block.row, 0);
-    EXPECT_EQ(block.rows, FieldHeight);
-    for (int column = block.column; column < block.column + block.columns; ++column)
-      drawn.push_back(column);
-  }
   std::vector<int> differing;
   for (int column = 0; column < FieldWidth; ++column)
     for (int row = 0; row < FieldHeight; ++row)
@@ -177,7 +170,11 @@ TEST_F(LedPicturePlannerTest, a_new_text_draws_only_the_columns_that_differ) {
         differing.push_back(column);
         break;
       }
-  EXPECT_EQ(drawn, differing);
+  // 9 and 8 differ in their first and last columns only; the three between come along.
+  ASSERT_EQ(differing.size(), 2u);
+  const int first = differing.front();
+  EXPECT_EQ(update.blocks,
+            (std::vector<CellBlock>{{first, 0, differing.back() - first + 1, FieldHeight}}));
 }
 
 TEST_F(LedPicturePlannerTest, a_text_that_moves_the_line_keeps_the_columns_that_only_move) {
