@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 #include <vector>
 
 #include "ledpanel/glyph_tables.h"
@@ -40,6 +41,20 @@ TextShape MeasureText(const wxString& text) {
     }
   }
   return shape;
+}
+
+/// The first column with a non-zero cell and the one after the last, or two equal columns.
+std::pair<int, int> InkColumns(const std::int8_t* cells, int width, int height) {
+  int first = width;
+  int end = 0;
+  for (int row = 0; row < height; ++row) {
+    const std::int8_t* rowCells = cells + static_cast<std::size_t>(row) * width;
+    for (int column = 0; column < first; ++column)
+      if (rowCells[column] != 0) first = column;
+    for (int column = width; column > end; --column)
+      if (rowCells[column - 1] != 0) end = column;
+  }
+  return first < end ? std::pair{first, end} : std::pair{0, 0};
 }
 
 int LineStart(int alignment, int blockWidth, int lineWidth) {
@@ -94,12 +109,11 @@ std::unique_ptr<AdvancedMatrixObject> DotMatrixFont::TextToMatrix(const wxString
     return nullptr;
   const int width = static_cast<int>(blockWidth);
 
-  auto result =
-      std::make_unique<AdvancedMatrixObject>(nullptr, width, static_cast<int>(blockHeight));
-  std::vector<AdvancedMatrixObject> lines;
-  lines.reserve(static_cast<std::size_t>(shape.lines));
-  for (int i = 0; i < shape.lines; ++i) lines.emplace_back(nullptr, width, m_glyphHeight);
-
+  // The lines one below the other, each m_glyphHeight rows of width cells. Glyphs never
+  // overlap and the lines start blank, so a glyph's rows are copied as they are.
+  const std::size_t rowCells = static_cast<std::size_t>(width);
+  const std::size_t lineSize = rowCells * static_cast<std::size_t>(m_glyphHeight);
+  std::vector<std::int8_t> lines(lineSize * static_cast<std::size_t>(shape.lines));
   std::size_t line = 0;
   int x = 0;
   for (const wxUniChar character : text) {
@@ -107,21 +121,40 @@ std::unique_ptr<AdvancedMatrixObject> DotMatrixFont::TextToMatrix(const wxString
       ++line;
       x = 0;
     } else if (const MatrixObject* glyph = FindGlyph(character.GetValue())) {
-      lines[line].PasteAt(x, 0, *glyph);
+      std::int8_t* at = lines.data() + line * lineSize + x;
+      const std::size_t glyphWidth = static_cast<std::size_t>(glyph->GetWidth());
+      const std::int8_t* cells = glyph->GetData();
+      for (int row = 0; row < glyph->GetHeight(); ++row, at += rowCells, cells += glyphWidth)
+        std::copy_n(cells, glyphWidth, at);
       x += m_letterSpace + glyph->GetWidth();
     }
   }
 
-  long long y = 0;
-  for (AdvancedMatrixObject& lineBuffer : lines) {
-    if (!lineBuffer.IsEmpty()) {
-      lineBuffer.TrimRight();
-      result->PasteAt(LineStart(alignment, width, lineBuffer.GetWidth()), static_cast<int>(y),
-                      lineBuffer);
-    }
-    y += cellHeight;
+  std::vector<std::int8_t> block(rowCells * static_cast<std::size_t>(blockHeight));
+  for (line = 0; line < static_cast<std::size_t>(shape.lines); ++line) {
+    const std::int8_t* cells = lines.data() + line * lineSize;
+    // A blank line is skipped; the others are aligned by their ink, trailing spaces left out.
+    const int inkWidth = InkColumns(cells, width, m_glyphHeight).second;
+    if (inkWidth == 0) continue;
+    std::int8_t* to = block.data() + line * static_cast<std::size_t>(cellHeight) * rowCells +
+                      LineStart(alignment, width, inkWidth);
+    for (int row = 0; row < m_glyphHeight; ++row)
+      std::copy_n(cells + static_cast<std::size_t>(row) * rowCells, inkWidth,
+                  to + static_cast<std::size_t>(row) * rowCells);
   }
-  result->TrimLeft();
-  result->TrimRight();
-  return result;
+  const int height = static_cast<int>(blockHeight);
+  const auto [first, end] = InkColumns(block.data(), width, height);
+  if (first == end) {
+    // No ink: the trims give what an empty block gives.
+    auto result = std::make_unique<AdvancedMatrixObject>(block.data(), width, height);
+    result->TrimLeft();
+    result->TrimRight();
+    return result;
+  }
+  // The block without its empty columns at the left and the right, as the trims leave it.
+  std::vector<std::int8_t> trimmed(static_cast<std::size_t>(end - first) * height);
+  for (int row = 0; row < height; ++row)
+    std::copy_n(block.data() + static_cast<std::size_t>(row) * rowCells + first, end - first,
+                trimmed.data() + static_cast<std::size_t>(row) * (end - first));
+  return std::make_unique<AdvancedMatrixObject>(trimmed.data(), end - first, height);
 }

@@ -3,23 +3,12 @@
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
-#include <wx/image.h>
-
-#include <cstring>
 
 namespace {
 
 wxColour ToColour(Rgb rgb) { return {rgb.red, rgb.green, rgb.blue, wxALPHA_OPAQUE}; }
 
 Rgb ToRgb(const wxColour& colour) { return {colour.Red(), colour.Green(), colour.Blue()}; }
-
-std::vector<std::uint8_t> RgbPixels(const wxBitmap& bitmap) {
-  const wxImage image = bitmap.ConvertToImage();
-  const std::size_t bytes = static_cast<std::size_t>(image.GetWidth()) * image.GetHeight() * 3;
-  std::vector<std::uint8_t> pixels(bytes);
-  std::memcpy(pixels.data(), image.GetData(), bytes);
-  return pixels;
-}
 
 }  // namespace
 
@@ -97,7 +86,7 @@ void DotMatrixPanel::RenderLEDImages() {
   // Before Create, or with nothing to draw, there are no images to make.
   if (!GetHandle() || width <= 0 || height <= 0) {
     m_ledOn = m_ledOff = wxNullBitmap;
-    m_raster.DropImages();
+    m_picture.DropImages();
     return;
   }
   const LEDShades& shades = LEDColourShades(m_colourIndex);
@@ -124,27 +113,33 @@ void DotMatrixPanel::RenderLEDImages() {
     dc.SetBrush(wxBrush(ToColour(shades.dark)));
     dc.DrawEllipse(0, 0, m_pointsize.x, m_pointsize.y);
   }
-  m_raster.SetImages(RgbPixels(m_ledOn), RgbPixels(m_ledOff), width, height);
+  m_picture.SetImages(m_ledOn, m_ledOff, width, height);
+}
+
+LedLook DotMatrixPanel::Look() const {
+  return {m_padding, m_inverted, m_showInactive, ToRgb(GetBackgroundColour())};
 }
 
 void DotMatrixPanel::DrawField(wxDC& dc) {
-  // The picture is made again only when what it shows has changed; a paint is one bitmap copy.
-  if (m_raster.Compose(GetField(), m_padding, m_inverted, m_showInactive,
-                       ToRgb(GetBackgroundColour()))) {
-    if (m_raster.GetWidth() > 0 && m_raster.GetHeight() > 0)
-      m_picture =
-          wxBitmap(wxImage(m_raster.GetWidth(), m_raster.GetHeight(), m_raster.GetPixels(), true));
-    else
-      m_picture = wxNullBitmap;
+  m_picture.Update(GetField(), Look());
+  m_picture.DrawOn(dc);
+}
+
+void DotMatrixPanel::Paint(wxDC& dc) {
+  m_picture.Update(GetField(), Look());
+  // The picture is opaque: the background shows only where a larger window reaches beyond it.
+  const wxSize covered = m_picture.GetSize();
+  const wxSize client = GetClientSize();
+  if (covered.x < client.x || covered.y < client.y) {
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.Clear();
   }
-  if (m_picture.IsOk()) dc.DrawBitmap(m_picture, 0, 0, false);
+  m_picture.DrawOn(dc);
 }
 
 void DotMatrixPanel::OnPaint(wxPaintEvent&) {
   wxAutoBufferedPaintDC dc(this);
-  dc.SetBackground(wxBrush(GetBackgroundColour()));
-  dc.Clear();
-  DrawField(dc);
+  Paint(dc);
 }
 
 void DotMatrixPanel::OnScrollTimer(wxTimerEvent&) {

@@ -6,7 +6,7 @@
 #include <wx/timer.h>
 
 #include "ledpanel/dot_matrix_text.h"
-#include "ledpanel/led_field_raster.h"
+#include "ledpanel/led_field_picture.h"
 #include "ledpanel/toolkit_scroll_timer.h"
 
 inline constexpr int ScrollTimerId = 1000;
@@ -59,8 +59,10 @@ class DotMatrixPanel : public wxControl {
 
   /// The cells as they will be drawn.
   const MatrixObject& GetField() const { return m_content.GetField(); }
-  /// Draws the LED field with its top-left corner at the origin of dc, as a paint does.
+  /// Draws the LED field with its top-left corner at the origin of dc.
   void DrawField(wxDC& dc);
+  /// What a paint does on dc: the background where the field does not reach, then the field.
+  void Paint(wxDC& dc);
 
  protected:
   wxSize DoGetBestSize() const override;
@@ -70,6 +72,7 @@ class DotMatrixPanel : public wxControl {
   void OnScrollTimer(wxTimerEvent& event);
   void RenderLEDImages();
   void StartLEDImage(wxDC& dc, const wxBrush& background) const;
+  LedLook Look() const;
 
   wxSize m_pointsize{0, 0};
   int m_padding = 0;
@@ -81,6 +84,5 @@ class DotMatrixPanel : public wxControl {
   wxBitmap m_ledOn;
   wxBitmap m_ledOff;
   DotMatrixText m_content{m_scrollTimerControl};
-  LedFieldRaster m_raster;
-  wxBitmap m_picture;  // the composed field, as last drawn
+  LedFieldPicture m_picture;  // the field as last drawn
 };

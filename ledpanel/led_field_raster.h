@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ledpanel/led_colours.h"
+#include "ledpanel/led_look.h"
 #include "ledpanel/matrix_object.h"
 
 /// Largest width or height of an LED panel in pixels (and in LEDs): the window
@@ -14,10 +14,8 @@ inline constexpr int MaxLEDPanelPixels = 32767;
 /// result exceeds MaxLEDPanelPixels.
 int LEDFieldPixels(int point, int padding, int cells);
 
-/// Composes the picture of an LED field from its two LED images, one image per
-/// cell, in 24-bit RGB. A paint then puts one picture on the screen instead of
-/// drawing every LED through the toolkit, and composes only when what it shows
-/// has changed.
+/// Composes the picture of an LED field, or of a block of its cells, from its two
+/// LED images, one image per cell, in 24-bit RGB.
 class LedFieldRaster {
  public:
   /// Both images are tileWidth x tileHeight RGB pixels: a LED with its padding strip.
@@ -25,12 +23,17 @@ class LedFieldRaster {
                  int tileHeight);
   void DropImages();
   bool HasImages() const { return m_tileWidth > 0 && m_tileHeight > 0; }
+  int GetTileWidth() const { return m_tileWidth; }
+  int GetTileHeight() const { return m_tileHeight; }
 
-  /// Cells 1 to 7 are lit; inverted swaps the images; without inactive LEDs the
-  /// unlit image's places keep the background. False, leaving the picture as it
-  /// is, when nothing has changed since the last composition.
-  bool Compose(const MatrixObject& field, int padding, bool inverted, bool showInactive,
-               Rgb background);
+  /// The whole picture: the padding around the field, then one image per cell. Inverted swaps
+  /// the images; without inactive LEDs the unlit image's places keep the background. Without
+  /// images the picture has no pixels.
+  void Compose(const MatrixObject& field, const LedLook& look);
+  /// The pixels of one block of the field's cells alone (its tiles, without the padding
+  /// around the field), block.columns tiles wide and block.rows tiles high.
+  void ComposeBlock(const MatrixObject& field, const CellBlock& block, const LedLook& look,
+                    std::vector<std::uint8_t>& pixels) const;
 
   int GetWidth() const { return m_width; }
   int GetHeight() const { return m_height; }
@@ -39,26 +42,10 @@ class LedFieldRaster {
   Rgb GetPixel(int x, int y) const;
 
  private:
-  struct Inputs {
-    std::vector<std::int8_t> cells;
-    int columns = 0;
-    int rows = 0;
-    int padding = 0;
-    bool inverted = false;
-    bool showInactive = true;
-    Rgb background;
-    bool valid = false;
-  };
-  bool SameAsComposed(const MatrixObject& field, int padding, bool inverted, bool showInactive,
-                      Rgb background) const;
-  void Remember(const MatrixObject& field, int padding, bool inverted, bool showInactive,
-                Rgb background);
-  void FillBackground(Rgb background);
-  /// One row of cells, its tiles' top-left corner at (left, top).
-  void ComposeRow(const std::int8_t* cells, int columns, int left, int top,
-                  const std::uint8_t* litImage, const std::uint8_t* unlitImage);
-
-  Inputs m_composed;
+  /// The cells of block, their tiles' top-left corner at (left, top) of an image width
+  /// pixels wide.
+  void ComposeCells(const MatrixObject& field, const CellBlock& block, const LedLook& look,
+                    std::uint8_t* pixels, int width, int left, int top) const;
 
   std::vector<std::uint8_t> m_lit;
   std::vector<std::uint8_t> m_unlit;

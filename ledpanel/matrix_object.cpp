@@ -70,12 +70,35 @@ void MatrixObject::ClearCells() {
 }
 
 bool MatrixObject::IsEmpty() const {
-  const std::int8_t* begin = m_data.get();
-  return std::all_of(begin, begin + m_length, [](std::int8_t cell) { return cell == 0; });
+  // Whole chunks at a time, so that the scan runs many cells at once.
+  constexpr int Chunk = 64;
+  const std::int8_t* cells = m_data.get();
+  for (int start = 0; start < m_length; start += Chunk) {
+    const int end = std::min(m_length, start + Chunk);
+    std::int8_t any = 0;
+    for (int i = start; i < end; ++i) any |= cells[i];
+    if (any != 0) return false;
+  }
+  return true;
 }
+
+namespace {
+
+// Positive cells are written, negative ones write 0 and zero cells leave the target. Written
+// without branches over pointers that alias nothing, so that it runs many cells at a time.
+void PasteRow(const std::int8_t* __restrict from, std::int8_t* __restrict to, long long count) {
+  for (long long c = 0; c < count; ++c) {
+    const std::int8_t cell = from[c];
+    to[c] = cell == 0 ? to[c] : std::max<std::int8_t>(cell, 0);
+  }
+}
+
+}  // namespace
 
 bool MatrixObject::PasteAt(int x, int y, const MatrixObject& source) {
   if (!m_data || source.IsEmpty()) return false;
+  // Pasted into itself, the source is read as it was before the paste.
+  if (&source == this) return PasteAt(x, y, MatrixObject(source));
   // Clip in 64 bits so that far-off positions cannot overflow.
   const long long firstColumn = std::max(0LL, -static_cast<long long>(x));
   const long long endColumn =
@@ -83,16 +106,9 @@ bool MatrixObject::PasteAt(int x, int y, const MatrixObject& source) {
   const long long firstRow = std::max(0LL, -static_cast<long long>(y));
   const long long endRow =
       std::min<long long>(source.m_height, static_cast<long long>(m_height) - y);
-  for (long long r = firstRow; r < endRow; ++r) {
-    const std::int8_t* from = source.m_data.get() + r * source.m_width;
-    std::int8_t* to = m_data.get() + (y + r) * m_width;
-    for (long long c = firstColumn; c < endColumn; ++c) {
-      if (from[c] > 0)
-        to[x + c] = from[c];
-      else if (from[c] < 0)
-        to[x + c] = 0;
-    }
-  }
+  for (long long r = firstRow; r < endRow; ++r)
+    PasteRow(source.m_data.get() + r * source.m_width + firstColumn,
+             m_data.get() + (y + r) * m_width + x + firstColumn, endColumn - firstColumn);
   return true;
 }
 

@@ -20,6 +20,21 @@ print(f"{sys.argv[2]} / {sys.argv[3]} = {runs[sys.argv[2]] / runs[sys.argv[3]]:.
 PY
 }
 google() { "$BUILD_DIR/benchmarks/$1" --benchmark_format=json --benchmark_out="$out/$1.json" >/dev/null; ratio "$out/$1.json" "$2" "$3"; }
+# led_paint <name prefix>: the slowest LED paint whose name starts with the prefix ÷ one panel-sized
+# blit, each the median of runs interleaved with the blit's, which a busy machine sways less.
+led_paint() {
+  "$BUILD_DIR/benchmarks/ledpanel_paint_benchmark" --benchmark_filter="^($1|BlitPanelBitmap)" \
+    --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true --benchmark_format=json \
+    --benchmark_out="$out/led_paint_$1.json" >/dev/null
+  python3 - "$out/led_paint_$1.json" "$1" <<'PY'
+import json, sys
+runs = {b["run_name"]: b["real_time"] for b in json.load(open(sys.argv[1]))["benchmarks"]
+        if b.get("aggregate_name") == "median"}
+name = max((n for n in runs if n.startswith(sys.argv[2])), key=runs.get)
+print(f"{name} / BlitPanelBitmap = {runs[name] / runs['BlitPanelBitmap']:.2f}")
+PY
+}
 most_allocations() {
   "$BUILD_DIR/benchmarks/ledpanel_scroll_benchmark" | sed -n 's/.*allocations_per_step=\([0-9.]*\).*/\1/p' |
     sort -g | tail -1 | sed 's/^/most allocations in one scroll step = /'
@@ -54,6 +69,8 @@ echo "|---|---|---|"
 row "loading 10,000 item files ÷ plain reads of the same bytes" "≤ 2" google loader_benchmark Load_Item_Folder Read_Same_Bytes
 row "one tick over 10,000 countdowns and 10,000 notifications ÷ 20,000 clock reads" "≤ 1.5" google clock_tick_benchmark BM_Clock_Tick BM_Local_Clock_Readings
 row "LED paint of an unchanged 110 × 9 field ÷ one panel-sized blit" "≤ 10" google ledpanel_paint_benchmark PaintField BlitPanelBitmap
+row "LED paint after a text change ÷ one panel-sized blit" "≤ 5" led_paint PaintAfterTextChange
+row "LED scroll step and its paint, slowest of the four directions ÷ one panel-sized blit" "≤ 5" led_paint ScrollStepAndPaint
 row "allocations in one LED scroll step" "0" most_allocations
 row "Glyphpress rendering and encoding a title ÷ ImageMagick" "≤ 0.05" bash companion/benchmarks/title_benchmark.sh
 row "resident memory, Tockward with the demo ÷ an empty toolkit frame" "≤ 1.5" env TOCKWARD_DIST_DIR="$PWD/$BUILD_DIR/dist" "$BUILD_DIR/benchmarks/resident_memory"

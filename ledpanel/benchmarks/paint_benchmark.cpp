@@ -3,6 +3,7 @@
 #include <wx/frame.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "ledpanel/dot_matrix_panel.h"
 #include "ledpanel/tests/xvfb_toolkit.h"
@@ -31,11 +32,7 @@ struct PaintScene {
   wxMemoryDC dc;
 };
 
-void Paint(PaintScene& scene) {
-  scene.dc.SetBackground(*wxBLACK_BRUSH);
-  scene.dc.Clear();
-  scene.panel->DrawField(scene.dc);
-}
+void Paint(PaintScene& scene) { scene.panel->Paint(scene.dc); }
 
 // What the panel's paint handler does, into an off-screen target, while the field stays.
 void PaintField(benchmark::State& state) {
@@ -46,12 +43,33 @@ void PaintField(benchmark::State& state) {
 // A scroll step and the paint that shows it: the field changes every time.
 void ScrollStepAndPaint(benchmark::State& state) {
   PaintScene scene;
-  scene.panel->SetScrollDirection(ScrollDirLeft);
+  scene.panel->SetScrollDirection(static_cast<int>(state.range(0)));
   scene.panel->SetScrollSpeed(120);  // never fires here: no event loop runs
+  scene.panel->Reset();              // the text starts where its scroll starts
   wxTimer timer(scene.panel, ScrollTimerId);
   for (auto _ : state) {
     wxTimerEvent event(timer);
     scene.panel->GetEventHandler()->ProcessEvent(event);
+    Paint(scene);
+  }
+}
+
+/// Two minutes of a countdown's texts, one a second, as the clock hands them over.
+std::vector<wxString> CountdownSeconds() {
+  std::vector<wxString> texts;
+  for (int left = 2 * 60 - 1; left >= 0; --left)
+    texts.push_back(wxString::Format("00/00/03 12:%02d:%02d", left / 60, left % 60));
+  return texts;
+}
+
+// A standing text set to the next second and the paint that shows it.
+void PaintAfterTextChange(benchmark::State& state) {
+  PaintScene scene;
+  const std::vector<wxString> texts = CountdownSeconds();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    scene.panel->SetText(texts[next], wxALIGN_CENTER);
+    next = (next + 1) % texts.size();
     Paint(scene);
   }
 }
@@ -82,7 +100,14 @@ void DrawOneImagePerLed(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(PaintField)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ScrollStepAndPaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScrollStepAndPaint)
+    ->ArgName("direction")
+    ->Arg(ScrollDirUp)
+    ->Arg(ScrollDirDown)
+    ->Arg(ScrollDirLeft)
+    ->Arg(ScrollDirRight)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(PaintAfterTextChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BlitPanelBitmap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawOneImagePerLed)->Unit(benchmark::kMicrosecond);
 

@@ -6,9 +6,12 @@
 #include <wx/image.h>
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <set>
+#include <vector>
 
 #include "ledpanel/tests/xvfb_toolkit.h"
 
@@ -84,6 +87,17 @@ class DotMatrixPanelTest : public testing::Test {
     dc.SetBackground(*wxBLACK_BRUSH);
     dc.Clear();
     panel.DrawField(dc);
+    dc.SelectObject(wxNullBitmap);
+    return bitmap.ConvertToImage();
+  }
+
+  /// What the panel's paint puts on the screen.
+  static wxImage Painted(DotMatrixPanel& panel) {
+    wxBitmap bitmap(panel.GetSize());
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxBLUE_BRUSH);  // shows wherever the paint leaves a gap
+    dc.Clear();
+    panel.Paint(dc);
     dc.SelectObject(wxNullBitmap);
     return bitmap.ConvertToImage();
   }
@@ -289,4 +303,105 @@ TEST_F(DotMatrixPanelTest, leds_are_drawn_in_the_exact_shades_of_their_colour) {
       EXPECT_FALSE(unlit.contains(colour(shades.bright)));
     }
   }
+}
+
+namespace {
+
+using PanelAction = std::function<void(DotMatrixPanel&)>;
+
+struct PanelLook {
+  bool wide;
+  bool inverted;
+  bool showInactive;
+  int padding;
+  int colour;
+  wxColour background;
+};
+
+// Countdown texts whose widths differ, one without ink, and one that is not a time.
+const wxString RunTexts[] = {"00/00/03 22:00:20",
+                             "00/00/03 22:00:19",
+                             "00/00/03 22:00:11",
+                             "00/00/03 21:59:59",
+                             "Over",
+                             "   ",
+                             "00/00/03 22:00:10"};
+
+/// What the clock and the scroll timer do to a panel: the actions of one run, in order.
+/// A scroll step, with a new text every fifth step as the clock brings it; a third of the
+/// way a text set anew, halfway a cleared field, then another look, another colour and
+/// another background.
+std::vector<PanelAction> CountdownRun(int direction, int steps, const PanelLook& look) {
+  std::vector<PanelAction> actions;
+  actions.push_back([direction](DotMatrixPanel& panel) {
+    panel.SetScrollSpeed(120);
+    panel.SetScrollDirection(direction);
+    panel.SetText(RunTexts[0], wxALIGN_CENTER);
+  });
+  for (int step = 1; step <= steps; ++step) {
+    actions.push_back([](DotMatrixPanel& panel) {
+      wxTimer timer(&panel, ScrollTimerId);
+      wxTimerEvent event(timer);
+      panel.GetEventHandler()->ProcessEvent(event);
+    });
+    if (step % 5 == 2) {
+      const wxString text = RunTexts[(step / 5) % std::size(RunTexts)];
+      actions.push_back([text](DotMatrixPanel& panel) { panel.RenewText(text, wxALIGN_CENTER); });
+    }
+    if (step == steps / 3)
+      actions.push_back([](DotMatrixPanel& panel) { panel.SetText(RunTexts[3], wxALIGN_RIGHT); });
+    if (step == steps / 2) actions.push_back([](DotMatrixPanel& panel) { panel.Clear(); });
+    if (step == steps / 2 + 10)
+      actions.push_back([look](DotMatrixPanel& panel) { panel.ShowInverted(!look.inverted); });
+    if (step == steps / 2 + 20)
+      actions.push_back([](DotMatrixPanel& panel) { panel.SetLEDColour(LEDColourYellow); });
+    if (step == steps / 2 + 30)
+      actions.push_back(
+          [](DotMatrixPanel& panel) { panel.SetBackgroundColour(wxColour(0, 60, 0)); });
+  }
+  return actions;
+}
+
+}  // namespace
+
+TEST_F(DotMatrixPanelTest, every_paint_shows_what_a_panel_painting_from_scratch_shows) {
+  const PanelLook looks[] = {{false, false, true, 0, LEDColourRed, *wxBLACK},
+                             {true, false, false, 0, LEDColourGreen, *wxBLACK},
+                             {false, true, true, 1, LEDColourGrey, wxColour(0, 0, 90)},
+                             {true, true, false, 2, LEDColourCyan, wxColour(70, 0, 0)}};
+  const wxSize Field{40, 9};
+  for (const PanelLook& look : looks)
+    for (const int direction :
+         {ScrollDirNone, ScrollDirUp, ScrollDirDown, ScrollDirLeft, ScrollDirRight}) {
+      SCOPED_TRACE(testing::Message()
+                   << "direction " << direction << (look.wide ? ", wide" : ", small")
+                   << ", inverted " << look.inverted << ", inactive " << look.showInactive
+                   << ", padding " << look.padding);
+      const auto make = [&] {
+        DotMatrixPanel* panel = MakePanel({3, 3}, Field, look.padding);
+        if (look.wide) panel->SetFontTypeWide();
+        panel->SetBackgroundColour(look.background);
+        panel->SetLEDColour(look.colour);
+        panel->ShowInverted(look.inverted);
+        panel->ShowInactiveLEDs(look.showInactive);
+        return panel;
+      };
+      // Long enough for a whole horizontal cycle of the widest text and its wrap.
+      const std::vector<PanelAction> actions = CountdownRun(direction, Field.x + 125, look);
+      DotMatrixPanel* painted = make();
+      for (std::size_t done = 0; done < actions.size(); ++done) {
+        actions[done](*painted);
+        const wxImage shown = Painted(*painted);
+        DotMatrixPanel* fresh = make();
+        for (std::size_t i = 0; i <= done; ++i) actions[i](*fresh);
+        const wxImage expected = Painted(*fresh);
+        fresh->Destroy();
+        ASSERT_EQ(shown.GetSize(), expected.GetSize());
+        const std::size_t bytes =
+            static_cast<std::size_t>(shown.GetWidth()) * shown.GetHeight() * 3;
+        ASSERT_EQ(std::memcmp(shown.GetData(), expected.GetData(), bytes), 0)
+            << "after action " << done;
+      }
+      painted->Destroy();
+    }
 }

@@ -120,6 +120,13 @@ TEST(matrix_paste, zero_cells_are_transparent_and_negative_ones_clear) {
   EXPECT_EQ(ToRows(target), (Rows{{0, 5, 2}}));
 }
 
+TEST(matrix_paste, a_matrix_pasted_into_itself_reads_its_cells_as_they_were) {
+  AdvancedMatrixObject matrix = FromRows({{1, 2, 0, 0}, {3, 0, 0, 0}});
+  EXPECT_TRUE(matrix.PasteAt(1, 0, matrix));
+  // Each cell lands one column right, over the cells as they stood before the paste.
+  EXPECT_EQ(ToRows(matrix), (Rows{{1, 1, 2, 0}, {3, 3, 0, 0}}));
+}
+
 TEST(matrix_shift, moves_rows_and_clears_the_vacated_edge) {
   AdvancedMatrixObject matrix = FromRows({{1, 2, 3}, {4, 5, 6}});
   matrix.ShiftLeft();
