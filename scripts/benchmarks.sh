@@ -52,7 +52,7 @@ picked() { grep "^$2" "$out/cost-$1"; }
 quotient() {
   awk -v a="$(picked "$1" "$3" | sed 's/^[^=]*= \([0-9.]*\).*/\1/')" \
     -v b="$(picked "$2" "$3" | sed 's/^[^=]*= \([0-9.]*\).*/\1/')" \
-    -v what="$1 ÷ $2, $3" 'BEGIN { printf "%s = %.2f\n", what, b > 0 ? a / b : 0 }'
+    -v what="$1 ÷ $2, $3" 'BEGIN { printf "%s = %.2f\n", what, (b > 0 ? a / b : 0) }'
 }
 
 # row <figure> <goal> <command...>: the number after the first "= " of the command's last line.
