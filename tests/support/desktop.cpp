@@ -27,6 +27,40 @@ bool Compositor_Runs(const std::string& display_name) {
   XCloseDisplay(display);
   return owned;
 }
+
+// openbox names itself on the root window early in its start-up, before its event
+// loop runs: a window mapped in between can wait unmanaged, and unseen, until some
+// later event happens to reach openbox. Its answer to a request for a window's frame
+// extents comes from that loop; each request is a new event, one that also wakes a
+// loop that left earlier events waiting.
+bool Window_Manager_Answers(const std::string& display_name, std::chrono::milliseconds timeout) {
+  Display* display = XOpenDisplay(display_name.c_str());
+  if (display == nullptr) return false;
+  const Window root = DefaultRootWindow(display);
+  const Window probe = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+  XSelectInput(display, probe, PropertyChangeMask);
+  const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+  XEvent request{};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = probe;
+  request.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+  request.xclient.format = 32;
+  const bool answered = Wait_Until(
+      [&] {
+        XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask,
+                   &request);
+        XSync(display, False);
+        XEvent event;
+        while (XCheckTypedWindowEvent(display, probe, PropertyNotify, &event))
+          if (event.xproperty.atom == extents) return true;
+        return false;
+      },
+      timeout);
+  XDestroyWindow(display, probe);
+  XCloseDisplay(display);
+  return answered;
+}
+
 }  // namespace
 
 Desktop::Desktop(bool compositor) : Desktop(std::make_unique<Xvfb_Server>(), compositor) {}
@@ -43,6 +77,8 @@ Desktop::Desktop(std::unique_ptr<X_Server> server, bool compositor) : m_server(s
           },
           DESKTOP_START_TIMEOUT))
     throw std::runtime_error("openbox did not start");
+  if (!Window_Manager_Answers(Display(), DESKTOP_START_TIMEOUT))
+    throw std::runtime_error("openbox does not answer");
   start({"trayer", "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32",
          "--SetDockType", "true", "--expand", "true"});
   if (!Wait_Until(
