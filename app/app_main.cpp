@@ -19,7 +19,7 @@
 #include "platform/program_folder.h"
 #include "platform/shell_opener.h"
 #include "platform/toolkit_backend.h"
-#include "windows/led_panels.h"
+#include "windows/led/led_panels.h"
 
 int App_Main() {
   Route_Toolkit_Messages_To_Stderr();

@@ -4,10 +4,10 @@
 #include <wx/window.h>
 
 #include "platform/program_end.h"
-#include "windows/basic_stopwatch_led_frame.h"
 #include "windows/item_lookup.h"
-#include "windows/shaped_stopwatch.h"
-#include "windows/simple_stopwatch_1.h"
+#include "windows/led/basic_stopwatch_led_frame.h"
+#include "windows/picture/shaped_stopwatch.h"
+#include "windows/plain/simple_stopwatch_1.h"
 #include "windows/skin_visit.h"
 #include "windows/stopwatch_buttons.h"
 

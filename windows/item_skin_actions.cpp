@@ -2,13 +2,13 @@
 
 #include <wx/gdicmn.h>
 
-#include "windows/basic_led_frame.h"
-#include "windows/basic_stopwatch_led_frame.h"
 #include "windows/item_lookup.h"
-#include "windows/shaped.h"
-#include "windows/shaped_stopwatch.h"
-#include "windows/simple_1.h"
-#include "windows/simple_stopwatch_1.h"
+#include "windows/led/basic_led_frame.h"
+#include "windows/led/basic_stopwatch_led_frame.h"
+#include "windows/picture/shaped.h"
+#include "windows/picture/shaped_stopwatch.h"
+#include "windows/plain/simple_1.h"
+#include "windows/plain/simple_stopwatch_1.h"
 #include "windows/skin_pairs.h"
 #include "windows/skin_visit.h"
 #include "windows/transparancy_window.h"

@@ -5,7 +5,7 @@
 #include "items/window_icon.h"
 #include "platform/frame_settling.h"
 #include "windows/frame_commands.h"
-#include "windows/picture_frame_parts.h"
+#include "windows/picture/picture_frame_parts.h"
 
 namespace {
 

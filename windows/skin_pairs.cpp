@@ -1,16 +1,16 @@
 #include "windows/skin_pairs.h"
 
 #include "platform/frame_settling.h"
-#include "windows/basic_led_frame.h"
-#include "windows/basic_stopwatch_led_frame.h"
-#include "windows/digit_places.h"
 #include "windows/frame_styles.h"
-#include "windows/led_panel_slots.h"
-#include "windows/picture_frame_parts.h"
-#include "windows/shaped.h"
-#include "windows/shaped_stopwatch.h"
-#include "windows/simple_1.h"
-#include "windows/simple_stopwatch_1.h"
+#include "windows/led/basic_led_frame.h"
+#include "windows/led/basic_stopwatch_led_frame.h"
+#include "windows/led/led_panel_slots.h"
+#include "windows/picture/digit_places.h"
+#include "windows/picture/picture_frame_parts.h"
+#include "windows/picture/shaped.h"
+#include "windows/picture/shaped_stopwatch.h"
+#include "windows/plain/simple_1.h"
+#include "windows/plain/simple_stopwatch_1.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "windows/led_frame_layout.h"
-#include "windows/led_panel_slots.h"
+#include "windows/led/led_frame_layout.h"
+#include "windows/led/led_panel_slots.h"
 #include "windows/pair_state.h"
 #include "windows/skin_frame.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "items/item_records.h"
-#include "windows/digit_split.h"
-#include "windows/led_panel_slots.h"
+#include "windows/led/led_panel_slots.h"
+#include "windows/picture/digit_split.h"
 #include "windows/style_file.h"
 
 class CoreBasicLED;

@@ -1,4 +1,4 @@
-#include "windows/picture_guard.h"
+#include "windows/picture/picture_guard.h"
 
 #include <gtest/gtest.h>
 

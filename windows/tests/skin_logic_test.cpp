@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "items/item_tables.h"
-#include "windows/digit_places.h"
-#include "windows/digit_split.h"
-#include "windows/key_colour.h"
-#include "windows/led_frame_layout.h"
-#include "windows/led_panel_slots.h"
-#include "windows/led_panels.h"
+#include "windows/led/led_frame_layout.h"
+#include "windows/led/led_panel_slots.h"
+#include "windows/led/led_panels.h"
 #include "windows/pair_state.h"
+#include "windows/picture/digit_places.h"
+#include "windows/picture/digit_split.h"
+#include "windows/picture/key_colour.h"
 
 namespace {
 

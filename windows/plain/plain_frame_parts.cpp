@@ -1,4 +1,4 @@
-#include "windows/plain_frame_parts.h"
+#include "windows/plain/plain_frame_parts.h"
 
 #include <wx/frame.h>
 #include <wx/panel.h>

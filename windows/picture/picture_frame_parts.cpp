@@ -1,10 +1,10 @@
-#include "windows/picture_frame_parts.h"
+#include "windows/picture/picture_frame_parts.h"
 
 #include <wx/image.h>
 
 #include "platform/frame_mapping.h"
 #include "windows/frame_commands.h"
-#include "windows/key_colour.h"
+#include "windows/picture/key_colour.h"
 
 wxRegion Shape_Region(const wxBitmap& shape, int tolerance) {
   wxRegion region;

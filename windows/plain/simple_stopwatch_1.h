@@ -1,7 +1,7 @@
 #pragma once
 
 #include "windows/frame_commands.h"
-#include "windows/plain_frame_parts.h"
+#include "windows/plain/plain_frame_parts.h"
 #include "windows/skin_frame_plumbing.h"
 
 /// A plain-text frame of a stopwatch or timer: its time, "Start"/"Stop" and "Reset".

@@ -1,9 +1,9 @@
-#include "windows/simple_stopwatch_1.h"
+#include "windows/plain/simple_stopwatch_1.h"
 
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
-#include "windows/plain_frame_parts.h"
+#include "windows/plain/plain_frame_parts.h"
 
 Simple_Stopwatch_1::Simple_Stopwatch_1(const wxString& title, long style)
     : Skin_Frame_Plumbing(title, wxSize(250, 150), style, Frame_Family::Stopwatch, Skin_Slot::Plain,

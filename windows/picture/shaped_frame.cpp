@@ -1,8 +1,8 @@
-#include "windows/shaped_frame.h"
+#include "windows/picture/shaped_frame.h"
 
-#include "windows/image_slots.h"
-#include "windows/picture_frame_parts.h"
-#include "windows/shared_pictures.h"
+#include "windows/picture/image_slots.h"
+#include "windows/picture/picture_frame_parts.h"
+#include "windows/picture/shared_pictures.h"
 
 Shaped_Frame::Shaped_Frame(const wxString& title, long style, Frame_Family family,
                            int shape_tolerance, Dialog_Size dialog)

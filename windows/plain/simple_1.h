@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/plain_frame_parts.h"
+#include "windows/plain/plain_frame_parts.h"
 #include "windows/skin_frame_plumbing.h"
 
 /// A plain-text frame of a countdown or count-up: one line of text.

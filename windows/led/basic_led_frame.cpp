@@ -1,8 +1,8 @@
-#include "windows/basic_led_frame.h"
+#include "windows/led/basic_led_frame.h"
 
 #include "platform/frame_settling.h"
-#include "windows/led_frame_layout.h"
-#include "windows/led_panel_slots.h"
+#include "windows/led/led_frame_layout.h"
+#include "windows/led/led_panel_setup.h"
 
 BasicLEDFrame::BasicLEDFrame(const wxString& title, const wxSize& size, long style)
     : Skin_Frame_Plumbing(title, size, style, Frame_Family::Dated, Skin_Slot::LED) {

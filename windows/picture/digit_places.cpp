@@ -1,4 +1,4 @@
-#include "windows/digit_places.h"
+#include "windows/picture/digit_places.h"
 
 #include <algorithm>
 #include <array>

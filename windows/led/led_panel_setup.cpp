@@ -1,10 +1,12 @@
+#include "windows/led/led_panel_setup.h"
+
 #include <memory>
 
 #include "items/fixed_ids.h"
 #include "ledpanel/dot_matrix_panel.h"
-#include "windows/led_frame_layout.h"
-#include "windows/led_panel_slots.h"
-#include "windows/led_panels.h"
+#include "windows/led/led_frame_layout.h"
+#include "windows/led/led_panel_slots.h"
+#include "windows/led/led_panels.h"
 
 // The panel keeps its own timer id; the drawn button ids avoid it through the fixed ones.
 static_assert(ScrollTimerId == ID_LED_SCROLL_TIMER);

@@ -1,8 +1,8 @@
-#include "windows/shaped_stopwatch.h"
+#include "windows/picture/shaped_stopwatch.h"
 
 #include "items/savers.h"
 #include "platform/frame_settling.h"
-#include "windows/key_colour.h"
+#include "windows/picture/key_colour.h"
 
 ShapedStopwatch::ShapedStopwatch(const wxString& title, long style)
     : Shaped_Frame(title, style, Frame_Family::Stopwatch, STOPWATCH_SHAPE_TOLERANCE,

@@ -1,4 +1,4 @@
-#include "windows/digit_split.h"
+#include "windows/picture/digit_split.h"
 
 #include <climits>
 

@@ -1,7 +1,7 @@
-#include "windows/shaped.h"
+#include "windows/picture/shaped.h"
 
 #include "items/savers.h"
-#include "windows/key_colour.h"
+#include "windows/picture/key_colour.h"
 
 Shaped::Shaped(const wxString& title, long style)
     : Shaped_Frame(title, style, Frame_Family::Dated, DATED_SHAPE_TOLERANCE) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/shaped_frame.h"
+#include "windows/picture/shaped_frame.h"
 
 class wxDC;
 

@@ -1,6 +1,6 @@
-#include "windows/led_panel_slots.h"
+#include "windows/led/led_panel_slots.h"
 
-#include "windows/led_panels.h"
+#include "windows/led/led_panels.h"
 
 int Take_LED_Panel_Slot() {
   if (LED_Panel_Count < 0 || LED_Panel_Count >= static_cast<int>(LED_Panels.size())) return -1;

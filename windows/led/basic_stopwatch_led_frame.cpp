@@ -1,12 +1,13 @@
-#include "windows/basic_stopwatch_led_frame.h"
+#include "windows/led/basic_stopwatch_led_frame.h"
 
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
 #include "ledpanel/dot_matrix_panel.h"
-#include "windows/led_frame_layout.h"
-#include "windows/led_panel_slots.h"
-#include "windows/plain_frame_parts.h"
+#include "windows/led/led_frame_layout.h"
+#include "windows/led/led_panel_setup.h"
+#include "windows/led/led_panel_slots.h"
+#include "windows/plain/plain_frame_parts.h"
 
 BasicStopwatchLEDFrame::BasicStopwatchLEDFrame(const wxString& title, const wxSize& size,
                                                long style)

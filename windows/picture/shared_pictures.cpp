@@ -1,4 +1,4 @@
-#include "windows/shared_pictures.h"
+#include "windows/picture/shared_pictures.h"
 
 #include <wx/image.h>
 #include <wx/log.h>
@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "windows/picture_guard.h"
+#include "windows/picture/picture_guard.h"
 
 namespace {
 

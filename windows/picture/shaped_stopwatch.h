@@ -1,7 +1,7 @@
 #pragma once
 
 #include "windows/frame_commands.h"
-#include "windows/shaped_frame.h"
+#include "windows/picture/shaped_frame.h"
 
 class wxDC;
 

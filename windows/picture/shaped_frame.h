@@ -2,7 +2,7 @@
 
 #include <wx/bitmap.h>
 
-#include "windows/digit_places.h"
+#include "windows/picture/digit_places.h"
 #include "windows/skin_frame_plumbing.h"
 
 class wxMouseEvent;

@@ -1,4 +1,4 @@
-#include "windows/key_colour.h"
+#include "windows/picture/key_colour.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -6,12 +6,12 @@
 #include <optional>
 
 #include "items/item_tables.h"
-#include "windows/digit_places.h"
-#include "windows/digit_split.h"
-#include "windows/image_slots.h"
 #include "windows/item_lookup.h"
-#include "windows/shaped.h"
-#include "windows/shaped_stopwatch.h"
+#include "windows/picture/digit_places.h"
+#include "windows/picture/digit_split.h"
+#include "windows/picture/image_slots.h"
+#include "windows/picture/shaped.h"
+#include "windows/picture/shaped_stopwatch.h"
 
 namespace {
 

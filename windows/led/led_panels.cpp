@@ -1,4 +1,4 @@
-#include "windows/led_panels.h"
+#include "windows/led/led_panels.h"
 
 std::array<DotMatrixPanel*, MAX_ITEMS> LED_Panels{};
 int LED_Panel_Count = 0;
