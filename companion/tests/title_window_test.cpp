@@ -40,6 +40,14 @@ Rgb Middle(const Desktop& desktop, const std::string& window) {
   return Window_Pixels(desktop, window).At(Surface::Width / 2, Surface::Height / 2);
 }
 
+// What the middle shows once a wait for the presented colour ended: black when
+// nothing was painted, white when covered, (1, 2, 3) when not viewable.
+std::string Middle_Shows(const Desktop& desktop, const std::string& window) {
+  const Rgb shown = Middle(desktop, window);
+  return "the middle shows " + std::to_string(shown.red) + ", " + std::to_string(shown.green) +
+         ", " + std::to_string(shown.blue);
+}
+
 // openbox reads its menu after it has named itself on the root window and before its
 // event loop runs, so a long menu keeps it long in between.
 class Slow_Openbox_Start {
@@ -74,7 +82,7 @@ TEST(title_window, shows_the_last_present_when_mapped_late_and_when_uncovered) {
   const std::string found = Wait_For_Window(desktop, "Glyphpress", 30s);
   ASSERT_FALSE(found.empty());
   EXPECT_TRUE(Wait_Until([&] { return Middle(desktop, found) == Presented; }))
-      << "mapped after the present";
+      << "mapped after the present: " << Middle_Shows(desktop, found);
 
   // No present from here on: only the window system's requests repaint it.
   for (int round = 0; round < 2; ++round) {
@@ -83,7 +91,7 @@ TEST(title_window, shows_the_last_present_when_mapped_late_and_when_uncovered) {
       ASSERT_TRUE(Wait_Until([&] { return Middle(desktop, found) == White; }));
     }
     EXPECT_TRUE(Wait_Until([&] { return Middle(desktop, found) == Presented; }))
-        << "uncovered, round " << round;
+        << "uncovered, round " << round << ": " << Middle_Shows(desktop, found);
   }
 }
 
@@ -97,7 +105,8 @@ TEST(title_window, is_shown_on_a_desktop_whose_window_manager_is_slow_to_start) 
 
   const std::string found = Wait_For_Window(desktop, "Glyphpress", 30s);
   ASSERT_FALSE(found.empty());
-  EXPECT_TRUE(Wait_Until([&] { return Middle(desktop, found) == Presented; }));
+  EXPECT_TRUE(Wait_Until([&] { return Middle(desktop, found) == Presented; }))
+      << Middle_Shows(desktop, found);
 }
 
 }  // namespace
