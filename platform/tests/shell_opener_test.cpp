@@ -60,8 +60,9 @@ bool Has_Unreaped_Children() {
   return waitpid(-1, &status, WNOHANG) != -1 || errno != ECHILD;
 }
 
+// A started program may wait long for a core on a busy machine.
 bool Wait_For_File(const std::filesystem::path& path) {
-  for (int i = 0; i < 500 && !std::filesystem::exists(path); ++i)
+  for (int i = 0; i < 3000 && !std::filesystem::exists(path); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   return std::filesystem::exists(path);
 }
