@@ -12,7 +12,7 @@ TEST(program_layout, names_the_files_both_programs_read_and_write) {
   EXPECT_EQ(Title_Folder("/p", 2), "/p/countdown/title/2");
   EXPECT_EQ(Title_Image_Path("/p", 1, 3), "/p/countdown/title/1/3.png");
   EXPECT_EQ(Title_Image_Path("/p", 4, 0), "/p/countdown/title/4/0.png");
-  EXPECT_EQ("." + std::string(ITEM_FOLDER), "./countdown");
+  EXPECT_EQ(ITEM_FOLDER, "/countdown");
   EXPECT_EQ(Relative_Item_Folder(), "countdown");
   EXPECT_EQ(Relative_Item_Path("7.cdw"), "countdown/7.cdw");
 }

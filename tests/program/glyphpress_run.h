@@ -23,7 +23,9 @@ class Glyphpress_Run : public Desktop_Suite {
   }
   // A picture countdown per title; the demo's style 3 names the picture folder "Brass".
   void Countdowns(int count) const {
-    for (int i = 0; i < count; ++i) Countdown("c" + std::to_string(i) + ".cdw", 3);
+    // Appended: GCC 12 at -O3 takes "literal" + string&& for an overlapping copy.
+    for (int i = 0; i < count; ++i)
+      Countdown(std::string("c").append(std::to_string(i)) + ".cdw", 3);
   }
   void Countdown(const std::string& name, int style) const {
     folder.Write("countdown/" + name,
