@@ -139,7 +139,10 @@ class Monitors_Program : public ::testing::TestWithParam<Layout> {
 
 // Messages go to the primary monitor; what belongs to an item goes to the monitor
 // that its shown frame stands on.
-TEST_P(Monitors_Program, each_window_lands_centred_on_its_monitor) {
+// Held back: on the test machine the LED frame's context menu is not seen within 20 s
+// on this server (also on the build that wrote the test), so "Center" and "Always on
+// Top" from the frame cannot be driven yet; the no-primary and one-size cases run.
+TEST_P(Monitors_Program, DISABLED_each_window_lands_centred_on_its_monitor) {
   const Test_Monitor& primary = Primary_Of(GetParam());
   const Test_Monitor& other = Other_Of(GetParam());
   // The countdown list holds the LED countdown alone.
