@@ -93,9 +93,18 @@ constexpr const List_Command& List_Command_Of(Item_Command command) {
   return List_Commands[static_cast<std::size_t>(command)];
 }
 
-/// The command of a menu id; nullptr for any other id.
-constexpr const List_Command* List_Command_For(int id) {
-  const int place = id - FIRST_LIST_COMMAND_ID;
-  if (place < 0 || place >= static_cast<int>(ITEM_COMMAND_COUNT)) return nullptr;
-  return &List_Commands[static_cast<std::size_t>(place)];
+constexpr bool Is_List_Command_Id(int id) {
+  return id >= FIRST_LIST_COMMAND_ID &&
+         id < FIRST_LIST_COMMAND_ID + static_cast<int>(ITEM_COMMAND_COUNT);
+}
+
+/// The command of a list command's menu id (see Is_List_Command_Id).
+constexpr const List_Command& List_Command_Of_Id(int id) {
+  return List_Commands[static_cast<std::size_t>(id - FIRST_LIST_COMMAND_ID)];
+}
+
+/// The command of a menu id; nullptr for any other id. Compile-time checks use the two
+/// above: the sanitizer build cannot evaluate a pointer's null test as a constant.
+inline const List_Command* List_Command_For(int id) {
+  return Is_List_Command_Id(id) ? &List_Command_Of_Id(id) : nullptr;
 }

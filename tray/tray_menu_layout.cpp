@@ -53,9 +53,10 @@ constexpr bool Holds_Its_Kind(std::span<const Menu_Line> lines, int kind) {
   std::array<int, ITEM_COMMAND_COUNT> carried{};
   for (const Menu_Line& line : lines) {
     if (line.kind != Menu_Line_Kind::Entry) continue;
-    const List_Command* command = List_Command_For(line.id);
-    if (!command || command->kind != kind) return false;
-    ++carried[static_cast<std::size_t>(command->command)];
+    if (!Is_List_Command_Id(line.id)) return false;
+    const List_Command& command = List_Command_Of_Id(line.id);
+    if (command.kind != kind) return false;
+    ++carried[static_cast<std::size_t>(command.command)];
   }
   for (const List_Command& command : List_Commands)
     if (carried[static_cast<std::size_t>(command.command)] != (command.kind == kind ? 1 : 0))

@@ -26,8 +26,8 @@ constexpr bool Wires_Each_Command_Once(std::span<const Menu_Wiring> wirings) {
   std::array<int, ITEM_COMMAND_COUNT> wired{};
   for (const Menu_Wiring& wiring : wirings) {
     if (!wiring.handler) return false;
-    if (const List_Command* command = List_Command_For(wiring.id))
-      ++wired[static_cast<std::size_t>(command->command)];
+    if (Is_List_Command_Id(wiring.id))
+      ++wired[static_cast<std::size_t>(List_Command_Of_Id(wiring.id).command)];
   }
   for (const int times : wired)
     if (times != 1) return false;

@@ -169,10 +169,16 @@ bool Running_Program::Wait_For_Exit(std::chrono::milliseconds timeout, int* stat
 
 bool Running_Program::Running() {
   if (m_status >= 0) return false;
-  int raw = 0;
-  if (waitpid(m_pid, &raw, WNOHANG) != m_pid) return true;
-  m_status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+  // Look before reaping: while the ended program is unreaped its id cannot be given to
+  // a new process, so the group kill below cannot reach another test's programs.
+  siginfo_t ended{};
+  if (waitid(P_PID, static_cast<id_t>(m_pid), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+      ended.si_pid != m_pid)
+    return true;
   kill(-m_pid, SIGKILL);  // anything it left behind in its group
+  int raw = 0;
+  waitpid(m_pid, &raw, 0);
+  m_status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
   return false;
 }
 
