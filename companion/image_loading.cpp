@@ -7,14 +7,8 @@
 #include <memory>
 
 #include "companion/picture_guard.h"
+#include "items/picture_limit.h"
 #include "platform/readable_file.h"
-
-namespace {
-
-// About an 8K screen: a bigger or corrupt file fails before taking the memory it claims.
-constexpr long long Max_Picture_Pixels = 7680LL * 4320LL;
-
-}  // namespace
 
 std::optional<Picture_Size> Claimed_Size(std::string_view bytes) {
   if (bytes.empty() || bytes.size() > INT_MAX || !Library_Reads_Safely(bytes)) return std::nullopt;
@@ -31,7 +25,7 @@ std::optional<Rgba_Image> Load_Image(const std::string& path) {
   if (!platform::Read_Readable_File(path, bytes)) return std::nullopt;
   const std::optional<Picture_Size> claimed = Claimed_Size(bytes);
   if (!claimed || claimed->width <= 0 || claimed->height <= 0 ||
-      static_cast<long long>(claimed->width) * claimed->height > Max_Picture_Pixels)
+      static_cast<long long>(claimed->width) * claimed->height > MOST_PICTURE_PIXELS)
     return std::nullopt;
 
   int width = 0, height = 0, channels = 0;
@@ -39,7 +33,7 @@ std::optional<Rgba_Image> Load_Image(const std::string& path) {
       stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
                             static_cast<int>(bytes.size()), &width, &height, &channels, 4),
       stbi_image_free);
-  if (!decoded || static_cast<long long>(width) * height > Max_Picture_Pixels) return std::nullopt;
+  if (!decoded || static_cast<long long>(width) * height > MOST_PICTURE_PIXELS) return std::nullopt;
 
   Rgba_Image image;
   image.width = width;

@@ -4,10 +4,9 @@
 #include <string>
 #include <string_view>
 
-// What a picture file must be before the toolkit's PNG loader sees it.
+#include "items/picture_limit.h"
 
-/// The most pixels a picture may declare: what an 8K screen holds, as in Glyphpress.
-inline constexpr long long MOST_PICTURE_PIXELS = 7680LL * 4320LL;
+// What a picture file must be before the toolkit's PNG loader sees it.
 
 /// True for the bytes of a PNG whose decoding takes memory in proportion to the
 /// picture: the signature, a header chunk first that declares at least one and at most
