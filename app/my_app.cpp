@@ -2,6 +2,7 @@
 
 #include "items/item_tables.h"
 #include "platform/program_end.h"
+#include "platform/screen_monitors.h"
 #include "tray/trayframe.h"
 #include "windows/window_creation.h"
 #include "windows/window_skin_updates.h"
@@ -26,10 +27,15 @@ bool MyApp::OnInit() {
   timer->Start(250, wxTIMER_CONTINUOUS);
 
   Install_Window_Skin_Updates();
-  for (int i = 0; i < Countdown_Count; ++i) Create_cdw_Window(i);
-  for (int i = 0; i < Countup_Count; ++i) Create_ups_Window(i);
-  for (int i = 0; i < Stopwatch_Count; ++i) Create_spw_Window(i);
-  for (int i = 0; i < Stopwatch_down_Count; ++i) Create_sdw_Window(i);
+  {
+    // Each frame is centred as it is made; no event comes in meanwhile that could move
+    // the monitors or the pointer, so they are read once.
+    const platform::Held_Screen_Layout layout;
+    for (int i = 0; i < Countdown_Count; ++i) Create_cdw_Window(i);
+    for (int i = 0; i < Countup_Count; ++i) Create_ups_Window(i);
+    for (int i = 0; i < Stopwatch_Count; ++i) Create_spw_Window(i);
+    for (int i = 0; i < Stopwatch_down_Count; ++i) Create_sdw_Window(i);
+  }
 
   Frame = new Trayframe(nullptr, wxID_ANY, "TrayIcon Test", wxDefaultPosition, wxDefaultSize,
                         wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX);

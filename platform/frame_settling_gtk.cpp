@@ -82,6 +82,8 @@ void Place(wxTopLevelWindow& frame, const Centring& centring, const Frame_Decora
 
 void Settle(Frame_Settling& settling) {
   settling.queued = false;
+  // Reading the decoration is a round trip to the X server, for each frame mapped.
+  if (!settling.sized && !settling.centring) return;
   wxTopLevelWindow& frame = *settling.frame;
   const Frame_Decoration decoration = Current_Decoration(frame);
   if (settling.sized) settling.sized(decoration);

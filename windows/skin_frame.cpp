@@ -80,6 +80,10 @@ void Skin_Frame::On_Mapped(void* data) {
   if (frame.m_maps_awaited == 0) return;  // restored from the task bar: it stays put
   --frame.m_maps_awaited;
   const wxPoint wanted = frame.m_position;
+  // Most window managers keep the place asked for; moving there again anyway would
+  // cost each frame two trips through the window manager.
+  wxPoint placed;
+  if (Outer_Position_On_Screen(frame, placed.x, placed.y) && placed == wanted) return;
   // The toolkit sends no move when it believes the frame is already there.
   frame.Move(wanted + wxPoint(1, 0));
   frame.Move(wanted);

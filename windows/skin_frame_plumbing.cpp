@@ -25,8 +25,10 @@ std::optional<Skin_Action> Action_Of(Menu_Command command) {
 Skin_Frame_Plumbing::Skin_Frame_Plumbing(const wxString& title, const wxSize& size, long style,
                                          Frame_Family family, Skin_Slot slot, Menu_Built menu_built,
                                          Dialog_Size dialog)
-    : Skin_Frame(title, size, style), m_owner{family, slot, 0, 0}, m_dialog(dialog) {
-  if (menu_built == Menu_Built::Once) menu = Make_Item_Context_Menu();
+    : Skin_Frame(title, size, style),
+      m_owner{family, slot, 0, 0},
+      m_dialog(dialog),
+      m_menu_built(menu_built) {
   Bind(wxEVT_MENU, &Skin_Frame_Plumbing::OnContextMenu3, this);
   if (slot == Skin_Slot::Picture) {
     Bind(wxEVT_CLOSE_WINDOW, &Refuse_Picture_Close);
@@ -50,12 +52,14 @@ Frame_Owner Skin_Frame_Plumbing::Item() const {
 }
 
 void Skin_Frame_Plumbing::ShowContextMenu(int x, int y) {
-  if (menu) {
-    PopupMenu(menu.get(), x, y);
+  if (m_menu_built == Menu_Built::Per_Popup) {
+    const auto built = Make_Item_Context_Menu();  // freed once the popup has closed
+    PopupMenu(built.get(), x, y);
     return;
   }
-  const auto built = Make_Item_Context_Menu();  // freed once the popup has closed
-  PopupMenu(built.get(), x, y);
+  // Made at the first popup: at start-up it would cost every frame, most never asked.
+  if (!menu) menu = Make_Item_Context_Menu();
+  PopupMenu(menu.get(), x, y);
 }
 
 void Skin_Frame_Plumbing::OnContextMenu(wxContextMenuEvent& event) {

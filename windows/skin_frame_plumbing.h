@@ -16,7 +16,8 @@ class Skin_Frame_Plumbing : public Skin_Frame {
  public:
   int parent_type = 0;
   int parent_number = 0;
-  /// The context menu, built once; empty for a frame that builds one per popup.
+  /// The context menu, built at its first popup and kept; empty until then, and for a
+  /// frame that builds one per popup.
   std::unique_ptr<wxMenu> menu;
 
   /// Pops the context menu up at a client point; returns when it has closed.
@@ -51,4 +52,5 @@ class Skin_Frame_Plumbing : public Skin_Frame {
 
   Frame_Owner m_owner;  // all but the item, which the pair's Set_Parents gives
   Dialog_Size m_dialog;
+  Menu_Built m_menu_built;
 };

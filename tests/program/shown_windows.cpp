@@ -8,6 +8,8 @@
 #include <memory>
 #include <sstream>
 
+#include "tests/program/window_property.h"
+
 namespace program_test {
 namespace {
 
@@ -18,38 +20,6 @@ int Ignore_Error(Display*, XErrorEvent*) { return 0; }
 struct Atoms {
   Atom name, utf8, pid, type, popup_menu, clients;
 };
-
-/// The property's items, or none.
-template <class Item>
-std::vector<Item> Property(Display* display, Window window, Atom property, Atom type) {
-  Atom actual = None;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  std::vector<Item> items;
-  if (XGetWindowProperty(display, window, property, 0, 1024, False, type, &actual, &format, &count,
-                         &after, &data) == Success &&
-      data) {
-    if (actual == type) {
-      const auto* first = reinterpret_cast<const Item*>(data);
-      items.assign(first, first + count);
-    }
-    XFree(data);
-  }
-  return items;
-}
-
-std::string Title(Display* display, Window window, const Atoms& atoms) {
-  const auto utf8 = Property<char>(display, window, atoms.name, atoms.utf8);
-  if (!utf8.empty()) return std::string(utf8.begin(), utf8.end());
-  char* name = nullptr;
-  std::string title;
-  if (XFetchName(display, window, &name) && name) {
-    title = name;
-    XFree(name);
-  }
-  return title;
-}
 
 bool Is_Tray_Host(Display* display, Window window) {
   XClassHint hint{};
@@ -71,7 +41,7 @@ bool Read(Display* display, Window window, bool in_tray, const Atoms& atoms, Sho
       (only_pop_up && !attributes.override_redirect))
     return false;
   seen.id = std::to_string(window);
-  seen.title = Title(display, window, atoms);
+  seen.title = Title(display, window, atoms.name, atoms.utf8);
   Window ignored = None;
   XTranslateCoordinates(display, window, attributes.root, 0, 0, &seen.at.x, &seen.at.y, &ignored);
   seen.at.width = attributes.width;

@@ -16,7 +16,7 @@ shown=$2
 hidden=${3:-0}
 build=${BUILD_DIR:-build}
 measured=${SECONDS_MEASURED:-15}
-cmake --build "$build" -j"$(nproc)" --target program_folder >/dev/null
+cmake --build "$build" -j"$(nproc)" --target program_folder wait_for_shown >/dev/null
 
 case $skin in
   plain) style_lines=(1 1 Plain) ;;
@@ -49,14 +49,13 @@ started=$(date +%s.%N)
 tockward=$!
 started_pids+=("$tockward")
 
-shown_count() { { xdotool search --onlyvisible --name '^Item [0-9]+$' 2>/dev/null || true; } | wc -l; }
 if ((shown > 0)); then
-  for ((tries = 1200; tries > 0; tries--)); do
-    (($(shown_count) >= shown)) && break
+  # Up to 120 s, a second at a time, to see that Tockward still runs.
+  for ((tries = 120; tries > 0; tries--)); do
+    "$build/benchmarks/wait_for_shown" '^Item [0-9]+$' "$shown" 1 2>/dev/null && break
     process_running "$tockward" || { echo "Tockward ended" >&2; exit 1; }
-    sleep 0.1
   done
-  ((tries > 0)) || { echo "only $(shown_count) of $shown frames were shown" >&2; exit 1; }
+  ((tries > 0)) || { "$build/benchmarks/wait_for_shown" '^Item [0-9]+$' "$shown" 0; exit 1; }
   ready=$(date +%s.%N)
 else
   # No frame to wait for: the tray icon, docked in trayer, is the last thing made.

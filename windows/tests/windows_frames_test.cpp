@@ -12,6 +12,7 @@
 #include "items/savers.h"
 #include "platform/program_end.h"
 #include "platform/program_folder.h"
+#include "platform/screen_monitors.h"
 #include "tests/support/recorders.h"
 #include "tests/support/temp_folder.h"
 #include "windows/frame_command_ids.h"
@@ -109,7 +110,7 @@ TEST_F(Frames, plain_countdown_skin_is_a_fitted_pair_with_the_normal_frame_shown
     const wxSize text = frame->m_text->GetBestSize();
     EXPECT_EQ(frame->GetClientSize(), text + wxSize(10, 10));
     EXPECT_EQ(frame->m_text->GetPosition(), wxPoint(5, 5));
-    EXPECT_NE(frame->menu, nullptr);
+    EXPECT_EQ(frame->menu, nullptr) << "made at its first popup";
   }
   EXPECT_FALSE(skin.set1->HasFlag(wxSTAY_ON_TOP));
   EXPECT_TRUE(skin.set2->HasFlag(wxSTAY_ON_TOP));
@@ -586,6 +587,28 @@ TEST_F(Frames, savers_store_what_the_commands_changed) {
   // names, window_x, window_y, window_h, window_l, window_type
   EXPECT_EQ(lines(0), (std::vector<std::string>{"Saved hidden", "11", "12", "255", "2", "1"}));
   EXPECT_EQ(lines(1), (std::vector<std::string>{"Saved on top", "-20", "30", "77", "1", "1"}));
+}
+
+// Start-up reads the pointer once for all its frames; afterwards every centring reads
+// it anew, so a frame opened later goes where the pointer then is.
+TEST_F(Frames, a_held_screen_layout_answers_its_first_reading_until_the_last_hold_ends) {
+  const auto& desktop = Test_Desktop();
+  const auto pointer_at = [](int x, int y) {
+    const platform::Screen_Point at = platform::Pointer_Position();
+    return at.x == x && at.y == y;
+  };
+  desktop.Run({"xdotool", "mousemove", "10", "20"});
+  ASSERT_TRUE(Pump_Until([&] { return pointer_at(10, 20); }));
+  const auto monitors = platform::Screen_Monitors();
+  {
+    const platform::Held_Screen_Layout outer;
+    EXPECT_TRUE(pointer_at(10, 20));
+    desktop.Run({"xdotool", "mousemove", "30", "40"});
+    { const platform::Held_Screen_Layout inner; }
+    EXPECT_TRUE(pointer_at(10, 20)) << "still held by the outer one";
+    EXPECT_EQ(platform::Screen_Monitors().size(), monitors.size());
+  }
+  EXPECT_TRUE(Pump_Until([&] { return pointer_at(30, 40); }));
 }
 
 TEST(item_lookup, finds_only_existing_items_with_a_holder_of_the_right_kinds) {

@@ -1,0 +1,98 @@
+// wait_for_shown <title regex> <count> <seconds>: waits until at least <count> windows
+// of the window manager's clients whose whole title matches are viewable, and succeeds;
+// fails, saying how many were, after <seconds>.
+//
+// One X connection, polled every 20 ms: a spawned `xdotool search --onlyvisible` walks
+// every window of the desktop and, with hundreds of frames, takes seconds of the X
+// server that the program being measured is waiting for.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/program/window_property.h"
+
+namespace {
+
+// A window that goes while it is read is only not shown.
+int Ignore_Error(Display*, XErrorEvent*) { return 0; }
+
+struct Atoms {
+  Atom clients, name, utf8;
+};
+
+bool Viewable(Display* display, Window window) {
+  XWindowAttributes attributes{};
+  return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+/// Each client's title is read once it has one: the program titles its frames as it
+/// makes them, before the window manager takes them.
+class Matching_Clients {
+ public:
+  Matching_Clients(Display* display, const std::regex& title)
+      : m_display(display),
+        m_title(title),
+        m_atoms{XInternAtom(display, "_NET_CLIENT_LIST", False),
+                XInternAtom(display, "_NET_WM_NAME", False),
+                XInternAtom(display, "UTF8_STRING", False)} {}
+
+  int Viewable_Count() {
+    int count = 0;
+    const Window root = DefaultRootWindow(m_display);
+    for (const Window client :
+         program_test::Property<Window>(m_display, root, m_atoms.clients, XA_WINDOW))
+      if (Matches(client) && Viewable(m_display, client)) ++count;
+    return count;
+  }
+
+ private:
+  bool Matches(Window client) {
+    if (const auto known = m_matches.find(client); known != m_matches.end()) return known->second;
+    const std::string title = program_test::Title(m_display, client, m_atoms.name, m_atoms.utf8);
+    const bool matches = std::regex_match(title, m_title);
+    if (!title.empty()) m_matches[client] = matches;
+    return matches;
+  }
+
+  Display* m_display;
+  const std::regex& m_title;
+  Atoms m_atoms;
+  std::map<Window, bool> m_matches;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: wait_for_shown <title regex> <count> <seconds>\n");
+    return 2;
+  }
+  const std::regex title(argv[1], std::regex::extended);
+  const int wanted = std::atoi(argv[2]);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(argv[3]));
+  const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
+  if (!display) {
+    std::fprintf(stderr, "wait_for_shown: no display\n");
+    return 2;
+  }
+  XSetErrorHandler(Ignore_Error);
+  Matching_Clients clients(display.get(), title);
+  int shown = 0;
+  while ((shown = clients.Viewable_Count()) < wanted) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      std::fprintf(stderr, "only %d of %d windows were shown\n", shown, wanted);
+      return 1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return 0;
+}
