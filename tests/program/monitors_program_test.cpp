@@ -120,8 +120,11 @@ class Monitors_Program : public ::testing::TestWithParam<Layout> {
 
   /// Right-clicks an LED frame and picks its context menu entry (1 = "Center"). The
   /// menu opens at the frame's top-left corner, so the click is right of where it opens.
+  /// Two presses at one spot of a window within the double-click time make a double
+  /// click, which opens no menu; a pick can follow the last in less, so each click
+  /// lands away from the one before.
   void Pick_From_Frame(const std::string& window, int entry) {
-    Click_In(window, 300, 30, 3);
+    Click_In(window, frame_clicks++ % 2 == 0 ? 300 : 260, 30, 3);
     ASSERT_TRUE(Wait_Until([&] { return Open_Menus(*desktop, tockward->Pid()) >= 1; }, 20s))
         << "the frame's menu";
     for (int i = 0; i < entry; ++i) desktop->Run({"xdotool", "key", "Down"});
@@ -135,14 +138,12 @@ class Monitors_Program : public ::testing::TestWithParam<Layout> {
   std::unique_ptr<Desktop> desktop;
   Program_Folder_Copy folder;
   std::unique_ptr<Running_Program> tockward;
+  int frame_clicks = 0;
 };
 
 // Messages go to the primary monitor; what belongs to an item goes to the monitor
 // that its shown frame stands on.
-// Held back: on the test machine the LED frame's context menu is not seen within 20 s
-// on this server (also on the build that wrote the test), so "Center" and "Always on
-// Top" from the frame cannot be driven yet; the no-primary and one-size cases run.
-TEST_P(Monitors_Program, DISABLED_each_window_lands_centred_on_its_monitor) {
+TEST_P(Monitors_Program, each_window_lands_centred_on_its_monitor) {
   const Test_Monitor& primary = Primary_Of(GetParam());
   const Test_Monitor& other = Other_Of(GetParam());
   // The countdown list holds the LED countdown alone.
