@@ -4,6 +4,7 @@
 #include "windows/frame_styles.h"
 #include "windows/led/basic_led_frame.h"
 #include "windows/led/basic_stopwatch_led_frame.h"
+#include "windows/led/led_panel_setup.h"
 #include "windows/led/led_panel_slots.h"
 #include "windows/picture/digit_places.h"
 #include "windows/picture/picture_frame_parts.h"
@@ -186,18 +187,58 @@ int LED_Pair<Frame, Traits>::Create_Pair(const wxString& title, int pointsize, i
   Frame::Initialise(LED, held, showInactive, colour, scroll, WhichLED1);
   Frame::Initialise(LEDOnTop, held, showInactive, colour, scroll, WhichLED2);
   this->Show_Created();
+  Follow_Shown();
+  return 0;
+}
+
+namespace {
+
+template <class Frame, Pair_Traits Traits>
+void Set_Panel_Text(const wxString& text, int slot, bool& text_changed) {
+  if constexpr (Traits.keeps_text_changed)
+    text_changed |= Frame::NewText(text, slot);
+  else
+    Frame::NewText(text, slot);
+}
+
+}  // namespace
+
+// The clock sets the texts four times a second; a hidden panel would only lay them
+// out and scroll them for no one.
+template <class Frame, Pair_Traits Traits>
+int LED_Pair<Frame, Traits>::ChangeText(const wxString& text) {
+  m_latest_text = text;
+  for (const auto& [frame, slot] : {std::pair{LED, WhichLED1}, {LEDOnTop, WhichLED2}})
+    if (frame && frame->IsShown()) Set_Panel_Text<Frame, Traits>(text, slot, m_text_changed);
   return 0;
 }
 
 template <class Frame, Pair_Traits Traits>
-int LED_Pair<Frame, Traits>::ChangeText(const wxString& text) {
-  for (const int slot : {WhichLED1, WhichLED2}) {
-    if constexpr (Traits.keeps_text_changed)
-      m_text_changed |= Frame::NewText(text, slot);
-    else
-      Frame::NewText(text, slot);
-  }
+int LED_Pair<Frame, Traits>::SwitchShown() {
+  Skin_Pair<LED_Pair>::SwitchShown();
+  Follow_Shown();
   return 0;
+}
+
+template <class Frame, Pair_Traits Traits>
+int LED_Pair<Frame, Traits>::HideAll() {
+  Skin_Pair<LED_Pair>::HideAll();
+  Follow_Shown();
+  return 0;
+}
+
+template <class Frame, Pair_Traits Traits>
+void LED_Pair<Frame, Traits>::Follow_Shown() {
+  int shown_slot = -1;
+  for (const auto& [frame, slot] : {std::pair{LED, WhichLED1}, {LEDOnTop, WhichLED2}}) {
+    const bool shown = frame && frame->IsShown();
+    Run_Slot_Scroll(slot, shown);
+    if (shown) shown_slot = slot;
+  }
+  if (shown_slot < 0) return;
+  if (m_seen_slot >= 0 && m_seen_slot != shown_slot) Show_Slot_As(shown_slot, m_seen_slot);
+  m_seen_slot = shown_slot;
+  if (m_latest_text) Set_Panel_Text<Frame, Traits>(*m_latest_text, shown_slot, m_text_changed);
 }
 
 // A countdown's text changes once a second, and it is set four times a second.

@@ -134,7 +134,10 @@ class LED_Pair : public Skin_Pair<LED_Pair<Frame, Traits>> {
   int WhichLED1 = 0;
   int WhichLED2 = 0;
 
+  /// The text on the shown frame's panel, and on a hidden one's once it is shown.
   int ChangeText(const wxString& text);
+  int SwitchShown();
+  int HideAll();
   int Move_Simple1(int x, int y) { return this->Move_Frames(x, y); }
 
   /// The frames made later go into these slots, taken when the skin was due.
@@ -153,8 +156,15 @@ class LED_Pair : public Skin_Pair<LED_Pair<Frame, Traits>> {
                   int columns, int extra_height);
 
  private:
+  /// After frames were shown or hidden: only the shown frame's panel follows the
+  /// texts and scrolls. Shown in place of the panel seen last, it goes on from what
+  /// that one showed, with the latest text.
+  void Follow_Shown();
+
   bool m_text_changed = true;
   std::optional<LED_Slot_Pair> m_reserved_slots;
+  std::optional<wxString> m_latest_text;
+  int m_seen_slot = -1;  // the slot of the panel shown last
 };
 
 /// The LED skin of a countdown or count-up.

@@ -68,3 +68,13 @@ bool Set_Slot_Text(const wxString& text, int slot) {
   panel->SetText(text, wxALIGN_CENTER);
   return true;
 }
+
+void Show_Slot_As(int slot, int from) {
+  DotMatrixPanel* panel = LED_Panel_In(slot);
+  const DotMatrixPanel* shown = LED_Panel_In(from);
+  if (panel && shown && panel != shown) panel->ShowAs(*shown);
+}
+
+void Run_Slot_Scroll(int slot, bool run) {
+  if (DotMatrixPanel* panel = LED_Panel_In(slot)) panel->SetScrollPaused(!run);
+}

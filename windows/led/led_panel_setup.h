@@ -18,3 +18,9 @@ DotMatrixPanel* Make_Slotted_LED_Panel(wxWindow& parent, int slot, int columns, 
 /// scrolling panel a text of the same length as the shown one keeps the scroll's
 /// place; any other text starts where the scroll starts. True when the text changed.
 bool Set_Slot_Text(const wxString& text, int slot);
+
+/// The panel in the slot shows what the one in `from` shows: text, place, field.
+void Show_Slot_As(int slot, int from);
+
+/// Scrolling on for the panel in the slot while its frame is shown, paused otherwise.
+void Run_Slot_Scroll(int slot, bool run);
