@@ -208,9 +208,16 @@ void Set_Panel_Text(const wxString& text, int slot, bool& text_changed) {
 template <class Frame, Pair_Traits Traits>
 int LED_Pair<Frame, Traits>::ChangeText(const wxString& text) {
   m_latest_text = text;
-  for (const auto& [frame, slot] : {std::pair{LED, WhichLED1}, {LEDOnTop, WhichLED2}})
-    if (frame && frame->IsShown()) Set_Panel_Text<Frame, Traits>(text, slot, m_text_changed);
+  if (const int slot = Shown_Slot(); slot >= 0)
+    Set_Panel_Text<Frame, Traits>(text, slot, m_text_changed);
   return 0;
+}
+
+template <class Frame, Pair_Traits Traits>
+int LED_Pair<Frame, Traits>::Shown_Slot() const {
+  if (LED && LED->IsShown()) return WhichLED1;
+  if (LEDOnTop && LEDOnTop->IsShown()) return WhichLED2;
+  return -1;
 }
 
 template <class Frame, Pair_Traits Traits>
@@ -229,24 +236,21 @@ int LED_Pair<Frame, Traits>::HideAll() {
 
 template <class Frame, Pair_Traits Traits>
 void LED_Pair<Frame, Traits>::Follow_Shown() {
-  int shown_slot = -1;
-  for (const auto& [frame, slot] : {std::pair{LED, WhichLED1}, {LEDOnTop, WhichLED2}}) {
-    const bool shown = frame && frame->IsShown();
-    Run_Slot_Scroll(slot, shown);
-    if (shown) shown_slot = slot;
-  }
+  const int shown_slot = Shown_Slot();
+  for (const int slot : {WhichLED1, WhichLED2}) Run_Slot_Scroll(slot, slot == shown_slot);
   if (shown_slot < 0) return;
   if (m_seen_slot >= 0 && m_seen_slot != shown_slot) Show_Slot_As(shown_slot, m_seen_slot);
   m_seen_slot = shown_slot;
   if (m_latest_text) Set_Panel_Text<Frame, Traits>(*m_latest_text, shown_slot, m_text_changed);
 }
 
-// A countdown's text changes once a second, and it is set four times a second.
+// A countdown's text changes once a second, and it is set four times a second. The
+// rest of the frame stays as it is: only the shown panel is repainted.
 template <class Frame, Pair_Traits Traits>
 void LED_Pair<Frame, Traits>::Repaint_Changed_Text() requires(Traits.keeps_text_changed) {
   if (!m_text_changed) return;
   m_text_changed = false;
-  Refresh_Pair(LED, LEDOnTop);
+  Repaint_Slot(Shown_Slot());
 }
 
 template <class Frame>

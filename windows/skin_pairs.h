@@ -160,6 +160,8 @@ class LED_Pair : public Skin_Pair<LED_Pair<Frame, Traits>> {
   /// texts and scrolls. Shown in place of the panel seen last, it goes on from what
   /// that one showed, with the latest text.
   void Follow_Shown();
+  /// The slot of the shown frame's panel; -1 while both frames are hidden.
+  int Shown_Slot() const;
 
   bool m_text_changed = true;
   std::optional<LED_Slot_Pair> m_reserved_slots;

@@ -75,6 +75,10 @@ void Show_Slot_As(int slot, int from) {
   if (panel && shown && panel != shown) panel->ShowAs(*shown);
 }
 
+void Repaint_Slot(int slot) {
+  if (DotMatrixPanel* panel = LED_Panel_In(slot)) panel->Refresh(true);
+}
+
 void Run_Slot_Scroll(int slot, bool run) {
   if (DotMatrixPanel* panel = LED_Panel_In(slot)) panel->SetScrollPaused(!run);
 }

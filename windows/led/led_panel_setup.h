@@ -22,5 +22,8 @@ bool Set_Slot_Text(const wxString& text, int slot);
 /// The panel in the slot shows what the one in `from` shows: text, place, field.
 void Show_Slot_As(int slot, int from);
 
+/// Repaints the panel in the slot, background erased; nothing for an empty slot.
+void Repaint_Slot(int slot);
+
 /// Scrolling on for the panel in the slot while its frame is shown, paused otherwise.
 void Run_Slot_Scroll(int slot, bool run);
