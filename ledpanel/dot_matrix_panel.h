@@ -64,6 +64,8 @@ class DotMatrixPanel : public wxControl {
 
   /// The cells as they will be drawn.
   const MatrixObject& GetField() const { return m_content.GetField(); }
+  /// Repaints the LEDs of the field columns, background erased.
+  void RefreshColumns(ColumnSpan columns);
   /// Draws the LED field with its top-left corner at the origin of dc.
   void DrawField(wxDC& dc);
   /// What a paint does on dc: the background where the field does not reach, then the field.

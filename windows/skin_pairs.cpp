@@ -1,5 +1,7 @@
 #include "windows/skin_pairs.h"
 
+#include <utility>
+
 #include "platform/frame_settling.h"
 #include "windows/frame_styles.h"
 #include "windows/led/basic_led_frame.h"
@@ -194,9 +196,9 @@ int LED_Pair<Frame, Traits>::Create_Pair(const wxString& title, int pointsize, i
 namespace {
 
 template <class Frame, Pair_Traits Traits>
-void Set_Panel_Text(const wxString& text, int slot, bool& text_changed) {
+void Set_Panel_Text(const wxString& text, int slot, ColumnSpan& changed) {
   if constexpr (Traits.keeps_text_changed)
-    text_changed |= Frame::NewText(text, slot);
+    changed = changed.With(Frame::NewText(text, slot));
   else
     Frame::NewText(text, slot);
 }
@@ -209,7 +211,7 @@ template <class Frame, Pair_Traits Traits>
 int LED_Pair<Frame, Traits>::ChangeText(const wxString& text) {
   m_latest_text = text;
   if (const int slot = Shown_Slot(); slot >= 0)
-    Set_Panel_Text<Frame, Traits>(text, slot, m_text_changed);
+    Set_Panel_Text<Frame, Traits>(text, slot, m_changed_columns);
   return 0;
 }
 
@@ -241,16 +243,14 @@ void LED_Pair<Frame, Traits>::Follow_Shown() {
   if (shown_slot < 0) return;
   if (m_seen_slot >= 0 && m_seen_slot != shown_slot) Show_Slot_As(shown_slot, m_seen_slot);
   m_seen_slot = shown_slot;
-  if (m_latest_text) Set_Panel_Text<Frame, Traits>(*m_latest_text, shown_slot, m_text_changed);
+  if (m_latest_text) Set_Panel_Text<Frame, Traits>(*m_latest_text, shown_slot, m_changed_columns);
 }
 
 // A countdown's text changes once a second, and it is set four times a second. The
 // rest of the frame stays as it is: only the shown panel is repainted.
 template <class Frame, Pair_Traits Traits>
 void LED_Pair<Frame, Traits>::Repaint_Changed_Text() requires(Traits.keeps_text_changed) {
-  if (!m_text_changed) return;
-  m_text_changed = false;
-  Repaint_Slot(Shown_Slot());
+  Repaint_Slot(Shown_Slot(), std::exchange(m_changed_columns, ColumnSpan{}));
 }
 
 template <class Frame>

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "ledpanel/matrix_object.h"
 #include "windows/led/led_frame_layout.h"
 #include "windows/led/led_panel_slots.h"
 #include "windows/pair_state.h"
@@ -143,8 +144,7 @@ class LED_Pair : public Skin_Pair<LED_Pair<Frame, Traits>> {
   /// The frames made later go into these slots, taken when the skin was due.
   void Use_Reserved_Slots(LED_Slot_Pair slots) { m_reserved_slots = slots; }
 
-  /// Repaints both frames, background erased, when a text set since the last
-  /// repaint changed what they show.
+  /// Repaints the shown panel's columns that texts set since the last repaint changed.
   void Repaint_Changed_Text() requires(Traits.keeps_text_changed);
 
   Frame* Normal_Frame() const { return LED; }
@@ -163,7 +163,7 @@ class LED_Pair : public Skin_Pair<LED_Pair<Frame, Traits>> {
   /// The slot of the shown frame's panel; -1 while both frames are hidden.
   int Shown_Slot() const;
 
-  bool m_text_changed = true;
+  ColumnSpan m_changed_columns{0, LED_FIELD_COLUMNS - 1};  // since the last repaint
   std::optional<LED_Slot_Pair> m_reserved_slots;
   std::optional<wxString> m_latest_text;
   int m_seen_slot = -1;  // the slot of the panel shown last

@@ -18,6 +18,7 @@
 #include "ledpanel/dot_matrix_panel.h"
 #include "tests/support/png_bytes.h"
 #include "tests/support/recorders.h"
+#include "tests/support/screen_pixels.h"
 #include "tests/support/temp_folder.h"
 #include "windows/frame_command_ids.h"
 #include "windows/item_skin_actions.h"
@@ -360,6 +361,36 @@ TEST_F(Skins, only_the_shown_panel_scrolls_and_a_switch_goes_on_from_where_it_st
   skin.SwitchShown();
   EXPECT_EQ(normal.GetText(), "Over");
   EXPECT_EQ(First_Lit_Column(normal), -1);
+}
+
+// A new second repaints only the columns it changed; the frame must then look as one
+// that was given that text at once.
+TEST_F(Skins, a_changed_led_text_looks_as_one_painted_whole) {
+  const auto show = [&](Countdown_type& countdown, int second) {
+    countdown.cy = 1, countdown.cm = 2, countdown.cd = 3, countdown.ch = 4, countdown.cMins = 5,
+    countdown.cs = second;
+    Installed_Skin_Updates().update_cdw_text(countdown);
+    Installed_Skin_Updates().update_window(countdown);
+  };
+  const auto pixels = [](const std::string& title) {
+    const std::string window = Window_Of(title);
+    return window.empty() ? testing_support::Window_Pixels()
+                          : testing_support::Window_Pixels(Test_Desktop(), window);
+  };
+  const auto lit = [](testing_support::Rgb pixel) { return pixel.green > 200 && pixel.red < 50; };
+  const auto alike = [&](const std::string& title, const std::string& other) {
+    return Pump_Until([&] {
+      const testing_support::Window_Pixels shown = pixels(title);
+      return shown.Has(lit) && shown == pixels(other);
+    });
+  };
+  Countdown_type& changed = Countdown("Changed second", LED_STYLE, 100, 120);
+  show(changed, 6);
+  show(Countdown("Second before", LED_STYLE, 100, 300), 6);
+  ASSERT_TRUE(alike("Changed second", "Second before")) << "the first text drawn";
+  show(changed, 7);
+  show(Countdown("Whole second", LED_STYLE, 100, 480), 7);
+  EXPECT_TRUE(alike("Changed second", "Whole second"));
 }
 
 TEST_F(Skins, led_stopwatch_frames_are_one_row_whose_buttons_act_on_both) {
