@@ -24,12 +24,15 @@ void Run_Clock_Tick() {
   for (int i = 0; i < Stopwatch_Count; ++i) Tick_spw(At(Stopwatches, i));
   for (int i = 0; i < Stopwatch_down_Count; ++i) Tick_sdw(At(Stopwatches_down, i));
 
+  // The frames are handed their texts newest first: the window system keeps its
+  // pending repaints in stacking order, and frames shown later stand higher, so each
+  // repaint asked for this way goes to the front of that list instead of its end.
   Skin_Updates& frames = Installed_Skin_Updates();
-  for (int i = 0; i < Countdown_Count; ++i) {
+  for (int i = Countdown_Count - 1; i >= 0; --i) {
     Countdown_type& countdown = At(Countdowns, i);
     if (countdown.hide != 1 && countdown.the_window) frames.update_cdw_text(countdown);
   }
-  for (int i = 0; i < Countup_Count; ++i) {
+  for (int i = Countup_Count - 1; i >= 0; --i) {
     Countup_type& countup = At(Countups, i);
     if (countup.hide != 1 && countup.the_window) {
       frames.update_ups_text(countup);
@@ -40,7 +43,7 @@ void Run_Clock_Tick() {
   for (int i = 0; i < Countdown_Count; ++i) Step_cdw_Alerts(i);
   for (int i = 0; i < Notification_Count; ++i) Step_nof_Alerts(i);
 
-  for (int i = 0; i < Countdown_Count; ++i) {
+  for (int i = Countdown_Count - 1; i >= 0; --i) {
     Countdown_type& countdown = At(Countdowns, i);
     if (countdown.the_window) frames.update_window(countdown);
   }

@@ -4,6 +4,8 @@
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
 
+#include <algorithm>
+
 namespace {
 
 wxColour ToColour(Rgb rgb) { return {rgb.red, rgb.green, rgb.blue, wxALPHA_OPAQUE}; }
@@ -118,6 +120,16 @@ void DotMatrixPanel::RenderLEDImages() {
 
 LedLook DotMatrixPanel::Look() const {
   return {m_padding, m_inverted, m_showInactive, ToRgb(GetBackgroundColour())};
+}
+
+// Each column with the padding before and after it.
+void DotMatrixPanel::RefreshColumns(ColumnSpan columns) {
+  if (!columns.Any()) return;
+  const int tile = m_pointsize.x + m_padding;
+  const int last = std::min(columns.last, GetField().GetWidth() - 1);
+  const wxRect area(columns.first * tile, 0, (last - columns.first + 1) * tile + m_padding,
+                    GetClientSize().y);
+  Refresh(true, &area);
 }
 
 void DotMatrixPanel::DrawField(wxDC& dc) {

@@ -39,6 +39,11 @@ class DotMatrixPanel : public wxControl {
   int GetScrollSpeed() const { return m_content.GetScrollSpeed(); }
   void SetScrollDirection(int direction) { m_content.SetScrollDirection(direction); }
   int GetScrollDirection() const { return m_content.GetScrollDirection(); }
+  /// A panel no one sees needs no scroll timer; it keeps its speed and direction.
+  void SetScrollPaused(bool paused) { m_content.SetScrollPaused(paused); }
+  bool IsScrollPaused() const { return m_content.IsScrollPaused(); }
+  /// The text, its place and the field of another panel made alike; no repaint.
+  void ShowAs(const DotMatrixPanel& other) { m_content.ShowAs(other.m_content); }
   void ShowInverted(bool inverted) { m_inverted = inverted; }
   void ShowInactiveLEDs(bool show) { m_showInactive = show; }
   void SetTextAlign(int flags) { m_content.SetTextAlign(flags); }
@@ -59,6 +64,8 @@ class DotMatrixPanel : public wxControl {
 
   /// The cells as they will be drawn.
   const MatrixObject& GetField() const { return m_content.GetField(); }
+  /// Repaints the LEDs of the field columns, background erased.
+  void RefreshColumns(ColumnSpan columns);
   /// Draws the LED field with its top-left corner at the origin of dc.
   void DrawField(wxDC& dc);
   /// What a paint does on dc: the background where the field does not reach, then the field.

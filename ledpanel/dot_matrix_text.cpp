@@ -16,7 +16,21 @@ bool DotMatrixText::ScrollWanted() const {
 
 void DotMatrixText::RestartTimer() {
   m_scrollTimer.Stop();
-  if (ScrollWanted()) m_scrollTimer.Start(m_scrollSpeed);
+  if (ScrollWanted() && !m_scrollPaused) m_scrollTimer.Start(m_scrollSpeed);
+}
+
+void DotMatrixText::SetScrollPaused(bool paused) {
+  if (paused == m_scrollPaused) return;
+  m_scrollPaused = paused;
+  RestartTimer();
+}
+
+void DotMatrixText::ShowAs(const DotMatrixText& other) {
+  m_align = other.m_align;
+  m_text = other.m_text;
+  m_textMatrix = other.m_textMatrix;
+  m_textPos = other.m_textPos;
+  m_field = other.m_field;
 }
 
 void DotMatrixText::SetScrollSpeed(int milliseconds) {
@@ -141,7 +155,7 @@ void DotMatrixText::PlaceText() {
 
 bool DotMatrixText::OnScrollTimer() {
   // A speed below 1 means no scrolling; restarting with it would reuse the old interval.
-  if (m_scrollSpeed <= 0 || m_text.empty()) return false;
+  if (m_scrollSpeed <= 0 || m_text.empty() || m_scrollPaused) return false;
   m_scrollTimer.Stop();
   switch (m_scrollDirection) {
     case ScrollDirUp: ScrollTextUp(); break;

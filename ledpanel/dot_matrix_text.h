@@ -68,6 +68,13 @@ class DotMatrixText {
   TextPosition GetTextPosition() const { return m_textPos; }
   const MatrixObject& GetTextMatrix() const { return m_textMatrix; }
 
+  /// While paused the timer stands and the text does not scroll; speed and direction stay.
+  void SetScrollPaused(bool paused);
+  bool IsScrollPaused() const { return m_scrollPaused; }
+  /// Shows what other shows, a content of the same field size and font: its text where
+  /// it stands and the field as it is, so a scroll goes on from there.
+  void ShowAs(const DotMatrixText& other);
+
   /// One firing of the scroll timer; true when the field moved and wants a repaint.
   bool OnScrollTimer();
   void ScrollTextUp();
@@ -91,6 +98,7 @@ class DotMatrixText {
   int m_paddingRight = 1;
   int m_scrollSpeed = 0;
   int m_scrollDirection = ScrollDirNone;
+  bool m_scrollPaused = false;
   wxString m_text;
   MatrixObject m_textMatrix;
   TextPosition m_textPos;

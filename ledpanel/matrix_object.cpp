@@ -118,3 +118,25 @@ void MatrixObject::Adopt(std::unique_ptr<std::int8_t[]> cells, int width, int he
   m_height = height;
   m_length = width * height;
 }
+
+ColumnSpan ColumnSpan::With(ColumnSpan other) const {
+  if (!Any()) return other;
+  if (!other.Any()) return *this;
+  return {std::min(first, other.first), std::max(last, other.last)};
+}
+
+ColumnSpan ChangedColumns(const MatrixObject& before, const MatrixObject& after) {
+  if (before.GetWidth() != after.GetWidth() || before.GetHeight() != after.GetHeight() ||
+      before.HasCells() != after.HasCells())
+    return {0, std::max(before.GetWidth(), after.GetWidth()) - 1};
+  ColumnSpan changed;
+  if (!before.HasCells()) return changed;
+  const int width = before.GetWidth();
+  for (int row = 0; row < before.GetHeight(); ++row) {
+    const std::int8_t* was = before.GetData() + row * width;
+    const std::int8_t* is = after.GetData() + row * width;
+    for (int column = 0; column < width; ++column)
+      if (was[column] != is[column]) changed = changed.With({column, column});
+  }
+  return changed;
+}

@@ -49,3 +49,17 @@ class MatrixObject {
   int m_height = 0;
   int m_length = 0;
 };
+
+/// Columns first to last; none when first > last.
+struct ColumnSpan {
+  int first = 0;
+  int last = -1;
+  bool Any() const { return first <= last; }
+  /// The smallest span holding both.
+  ColumnSpan With(ColumnSpan other) const;
+  friend bool operator==(const ColumnSpan&, const ColumnSpan&) = default;
+};
+
+/// The columns in which two matrices differ; every column of the wider one when
+/// their sizes differ.
+ColumnSpan ChangedColumns(const MatrixObject& before, const MatrixObject& after);

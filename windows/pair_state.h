@@ -38,7 +38,7 @@ struct Pair_Traits {
   bool centres_on_switch = false;   // SwitchShown centres the frame it shows
   bool reshapes_on_switch = false;  // ... and cuts it to its shape again first
   int creator_switches = 0;         // SwitchShown calls that end the skin's creation
-  bool keeps_text_changed = false;  // ChangeText notes whether a panel's text changed
+  bool keeps_text_changed = false;  // ChangeText notes what a panel's text changed, for a repaint
   bool keeps_parents = false;       // Set_Parents stores the item in the skin too
 };
 

@@ -1,9 +1,12 @@
 #include "windows/skin_pairs.h"
 
+#include <utility>
+
 #include "platform/frame_settling.h"
 #include "windows/frame_styles.h"
 #include "windows/led/basic_led_frame.h"
 #include "windows/led/basic_stopwatch_led_frame.h"
+#include "windows/led/led_panel_setup.h"
 #include "windows/led/led_panel_slots.h"
 #include "windows/picture/digit_places.h"
 #include "windows/picture/picture_frame_parts.h"
@@ -186,26 +189,68 @@ int LED_Pair<Frame, Traits>::Create_Pair(const wxString& title, int pointsize, i
   Frame::Initialise(LED, held, showInactive, colour, scroll, WhichLED1);
   Frame::Initialise(LEDOnTop, held, showInactive, colour, scroll, WhichLED2);
   this->Show_Created();
+  Follow_Shown();
   return 0;
 }
 
+namespace {
+
+template <class Frame, Pair_Traits Traits>
+void Set_Panel_Text(const wxString& text, int slot, ColumnSpan& changed) {
+  if constexpr (Traits.keeps_text_changed)
+    changed = changed.With(Frame::NewText(text, slot));
+  else
+    Frame::NewText(text, slot);
+}
+
+}  // namespace
+
+// The clock sets the texts four times a second; a hidden panel would only lay them
+// out and scroll them for no one.
 template <class Frame, Pair_Traits Traits>
 int LED_Pair<Frame, Traits>::ChangeText(const wxString& text) {
-  for (const int slot : {WhichLED1, WhichLED2}) {
-    if constexpr (Traits.keeps_text_changed)
-      m_text_changed |= Frame::NewText(text, slot);
-    else
-      Frame::NewText(text, slot);
-  }
+  m_latest_text = text;
+  if (const int slot = Shown_Slot(); slot >= 0)
+    Set_Panel_Text<Frame, Traits>(text, slot, m_changed_columns);
   return 0;
 }
 
-// A countdown's text changes once a second, and it is set four times a second.
+template <class Frame, Pair_Traits Traits>
+int LED_Pair<Frame, Traits>::Shown_Slot() const {
+  if (LED && LED->IsShown()) return WhichLED1;
+  if (LEDOnTop && LEDOnTop->IsShown()) return WhichLED2;
+  return -1;
+}
+
+template <class Frame, Pair_Traits Traits>
+int LED_Pair<Frame, Traits>::SwitchShown() {
+  Skin_Pair<LED_Pair>::SwitchShown();
+  Follow_Shown();
+  return 0;
+}
+
+template <class Frame, Pair_Traits Traits>
+int LED_Pair<Frame, Traits>::HideAll() {
+  Skin_Pair<LED_Pair>::HideAll();
+  Follow_Shown();
+  return 0;
+}
+
+template <class Frame, Pair_Traits Traits>
+void LED_Pair<Frame, Traits>::Follow_Shown() {
+  const int shown_slot = Shown_Slot();
+  for (const int slot : {WhichLED1, WhichLED2}) Run_Slot_Scroll(slot, slot == shown_slot);
+  if (shown_slot < 0) return;
+  if (m_seen_slot >= 0 && m_seen_slot != shown_slot) Show_Slot_As(shown_slot, m_seen_slot);
+  m_seen_slot = shown_slot;
+  if (m_latest_text) Set_Panel_Text<Frame, Traits>(*m_latest_text, shown_slot, m_changed_columns);
+}
+
+// A countdown's text changes once a second, and it is set four times a second. The
+// rest of the frame stays as it is: only the shown panel is repainted.
 template <class Frame, Pair_Traits Traits>
 void LED_Pair<Frame, Traits>::Repaint_Changed_Text() requires(Traits.keeps_text_changed) {
-  if (!m_text_changed) return;
-  m_text_changed = false;
-  Refresh_Pair(LED, LEDOnTop);
+  Repaint_Slot(Shown_Slot(), std::exchange(m_changed_columns, ColumnSpan{}));
 }
 
 template <class Frame>

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "ledpanel/matrix_object.h"
 #include "windows/led/led_frame_layout.h"
 #include "windows/led/led_panel_slots.h"
 #include "windows/pair_state.h"
@@ -134,14 +135,16 @@ class LED_Pair : public Skin_Pair<LED_Pair<Frame, Traits>> {
   int WhichLED1 = 0;
   int WhichLED2 = 0;
 
+  /// The text on the shown frame's panel, and on a hidden one's once it is shown.
   int ChangeText(const wxString& text);
+  int SwitchShown();
+  int HideAll();
   int Move_Simple1(int x, int y) { return this->Move_Frames(x, y); }
 
   /// The frames made later go into these slots, taken when the skin was due.
   void Use_Reserved_Slots(LED_Slot_Pair slots) { m_reserved_slots = slots; }
 
-  /// Repaints both frames, background erased, when a text set since the last
-  /// repaint changed what they show.
+  /// Repaints the shown panel's columns that texts set since the last repaint changed.
   void Repaint_Changed_Text() requires(Traits.keeps_text_changed);
 
   Frame* Normal_Frame() const { return LED; }
@@ -153,8 +156,17 @@ class LED_Pair : public Skin_Pair<LED_Pair<Frame, Traits>> {
                   int columns, int extra_height);
 
  private:
-  bool m_text_changed = true;
+  /// After frames were shown or hidden: only the shown frame's panel follows the
+  /// texts and scrolls. Shown in place of the panel seen last, it goes on from what
+  /// that one showed, with the latest text.
+  void Follow_Shown();
+  /// The slot of the shown frame's panel; -1 while both frames are hidden.
+  int Shown_Slot() const;
+
+  ColumnSpan m_changed_columns{0, LED_FIELD_COLUMNS - 1};  // since the last repaint
   std::optional<LED_Slot_Pair> m_reserved_slots;
+  std::optional<wxString> m_latest_text;
+  int m_seen_slot = -1;  // the slot of the panel shown last
 };
 
 /// The LED skin of a countdown or count-up.

@@ -35,8 +35,17 @@ void Refresh_Skin(Skin& skin) {
 Main_Window_Style::Main_Window_Style() = default;
 Main_Window_Style::~Main_Window_Style() = default;
 
+// The clock hands the texts over four times a second, and they change once a second.
+bool Main_Window_Style::Parts_Changed(const Time_Parts& parts) {
+  if (!BasicLED && !Basic1) return false;
+  if (m_texts_parts == parts) return false;
+  m_texts_parts = parts;
+  return true;
+}
+
 void Main_Window_Style::update_cdw_text(Countdown_type& countdown) {
   const Time_Parts parts = Time_Parts_Of(countdown);
+  if (!Parts_Changed(parts)) return;
   if (BasicLED) BasicLED->ChangeText(To_Toolkit_Text(LED_Time_Text(parts)));
   if (Basic1) Basic1->ChangeText(To_Toolkit_Text(Plain_Time_Text(parts)));
 }
@@ -49,6 +58,7 @@ void Main_Window_Style::update_ups_xy(Countup_type& countup) { Read_Back_Positio
 
 void Main_Window_Style::update_ups_text(Countup_type& countup) {
   const Time_Parts parts = Time_Parts_Of(countup);
+  if (!Parts_Changed(parts)) return;
   if (BasicLED) {
     BasicLED->ChangeText(To_Toolkit_Text(LED_Time_Text(parts)));
     BasicLED->Repaint_Changed_Text();

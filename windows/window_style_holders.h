@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "items/calendar.h"
 #include "items/item_records.h"
 #include "windows/led/led_panel_slots.h"
 #include "windows/picture/digit_split.h"
@@ -48,6 +49,12 @@ class Main_Window_Style {
   void update_ups_text(Countup_type& countup);
   /// Repaints the LED and picture frames, the last step of every tick.
   void update_window(Countdown_type& countdown);
+
+ private:
+  /// True when the skins were last handed the texts of other parts, or none.
+  bool Parts_Changed(const Time_Parts& parts);
+
+  std::optional<Time_Parts> m_texts_parts;  // the parts the skins' texts were made from
 };
 
 /// The frames of one stopwatch or timer; their tick writes the text itself.

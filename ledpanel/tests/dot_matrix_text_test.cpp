@@ -157,6 +157,48 @@ TEST_F(DotMatrixTextTest, the_timer_runs_only_with_a_speed_and_a_direction) {
   EXPECT_FALSE(timer.running);
 }
 
+TEST_F(DotMatrixTextTest, a_paused_scroll_stands_with_its_timer_until_resumed) {
+  StartScroll(ScrollDirLeft);
+  Steps(3);
+  const TextPosition standing = content.GetTextPosition();
+  content.SetScrollPaused(true);
+  EXPECT_FALSE(timer.running);
+  EXPECT_FALSE(content.OnScrollTimer()) << "a late event moves nothing";
+  content.SetScrollSpeed(100);
+  content.SetScrollDirection(ScrollDirLeft);
+  EXPECT_FALSE(timer.running) << "new settings while paused";
+  EXPECT_EQ(content.GetTextPosition(), standing);
+  content.SetScrollPaused(false);
+  EXPECT_TRUE(timer.running);
+  EXPECT_EQ(timer.interval, 100);
+  Steps(1);
+  EXPECT_EQ(content.GetTextPosition(), (TextPosition{standing.x - 1, standing.y}));
+}
+
+// Also just past a horizontal wrap, where the field is not the text at its position.
+TEST_F(DotMatrixTextTest, shown_as_another_it_goes_on_from_what_that_one_showed) {
+  for (const int steps : {7, FieldWidth + 93}) {
+    SCOPED_TRACE(steps);
+    StartScroll(ScrollDirLeft);
+    Steps(steps);
+    ledpanel_testing::FakeScrollTimer otherTimer;
+    DotMatrixText other{otherTimer};
+    other.SetFieldSize(FieldWidth, FieldHeight);
+    other.SetScrollSpeed(120);
+    other.SetScrollDirection(ScrollDirLeft);
+    other.SetText("Another text", wxALIGN_LEFT);
+    other.ShowAs(content);
+    EXPECT_EQ(other.GetText(), content.GetText());
+    EXPECT_EQ(other.GetTextPosition(), content.GetTextPosition());
+    EXPECT_EQ(ToRows(other.GetField()), Field());
+    for (int step = 0; step < 3; ++step) {
+      ASSERT_TRUE(other.OnScrollTimer());
+      Steps(1);
+      EXPECT_EQ(ToRows(other.GetField()), Field()) << "step " << step;
+    }
+  }
+}
+
 TEST_F(DotMatrixTextTest, timer_events_without_a_step_do_not_touch_the_timer) {
   content.SetScrollDirection(ScrollDirLeft);
   content.SetScrollSpeed(120);

@@ -209,3 +209,26 @@ TEST(matrix_fill, fills_rows_columns_and_all_cells_inside_only) {
   matrix.Fill(-2);
   EXPECT_EQ(ToRows(matrix), (Rows{{-2, -2, -2}, {-2, -2, -2}}));
 }
+
+TEST(matrix_object, changed_columns_span_every_differing_cell) {
+  const Rows before = {{0, 1, 0, 0, 2}, {0, 0, 0, 0, 0}};
+  struct Case {
+    const char* what;
+    Rows after;
+    ColumnSpan changed;
+  };
+  const Case cases[] = {
+      {"alike", before, {}},
+      {"one cell", {{0, 1, 0, 0, 2}, {0, 0, 3, 0, 0}}, {2, 2}},
+      {"first and last column, other rows", {{1, 1, 0, 0, 2}, {0, 0, 0, 0, 1}}, {0, 4}},
+      {"another lit value", {{0, 5, 0, 0, 2}, {0, 0, 0, 0, 0}}, {1, 1}},
+      {"another size", {{0, 1, 0, 0, 2, 0}, {0, 0, 0, 0, 0, 0}}, {0, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ChangedColumns(FromRows(before), FromRows(c.after)), c.changed);
+  }
+  EXPECT_FALSE(ChangedColumns(MatrixObject(), MatrixObject()).Any());
+  EXPECT_EQ((ColumnSpan{3, 4}.With({1, 1})), (ColumnSpan{1, 4}));
+  EXPECT_EQ((ColumnSpan{}.With({2, 3})), (ColumnSpan{2, 3}));
+}

@@ -18,4 +18,6 @@ void BasicLEDFrame::Initialise(BasicLEDFrame* frame, int pointsize, int showInac
                          "00/00/00 00:00:00");
 }
 
-bool BasicLEDFrame::NewText(const wxString& text, int slot) { return Set_Slot_Text(text, slot); }
+ColumnSpan BasicLEDFrame::NewText(const wxString& text, int slot) {
+  return Set_Slot_Text(text, slot);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ledpanel/matrix_object.h"
 #include "windows/skin_frame_plumbing.h"
 
 /// An LED frame of a countdown or count-up: one DotMatrixPanel, whose slot in
@@ -11,7 +12,7 @@ class BasicLEDFrame : public Skin_Frame_Plumbing {
   /// Puts the frame's panel into its slot of LED_Panels and sets it up.
   static void Initialise(BasicLEDFrame* frame, int pointsize, int showInactive, int colour,
                          int scroll, int slot);
-  /// Sets the text of the panel in the slot, centred; no repaint. True when the
-  /// panel may show something else now.
-  static bool NewText(const wxString& text, int slot);
+  /// Sets the text of the panel in the slot, centred; no repaint. The field columns
+  /// that show something else now.
+  static ColumnSpan NewText(const wxString& text, int slot);
 };

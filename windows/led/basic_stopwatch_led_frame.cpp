@@ -33,5 +33,5 @@ void BasicStopwatchLEDFrame::Initialise(BasicStopwatchLEDFrame* frame, int point
 
 // A stopped stopwatch gets the same text every tick; only a change is repainted.
 void BasicStopwatchLEDFrame::NewText(const wxString& text, int slot) {
-  if (Set_Slot_Text(text, slot)) LED_Panel_In(slot)->Refresh(true);
+  Repaint_Slot(slot, Set_Slot_Text(text, slot));
 }

@@ -56,15 +56,31 @@ bool Same_Kind(const wxString& shown, const wxString& next) {
 // there is left alone, which spares its panel the layout and the repaint; a scrolling
 // text keeps its place, as starting it over on every tick would only ever show the
 // first few columns of its scroll.
-bool Set_Slot_Text(const wxString& text, int slot) {
+ColumnSpan Set_Slot_Text(const wxString& text, int slot) {
   DotMatrixPanel* panel = LED_Panel_In(slot);
-  if (!panel) return false;
+  if (!panel) return {};
   const bool unchanged = panel->GetText() == text && panel->GetTextAlign() == wxALIGN_CENTER;
-  if (Is_Scroll_Direction(panel->GetScrollDirection()) && Same_Kind(panel->GetText(), text)) {
+  const bool scrolls_on =
+      Is_Scroll_Direction(panel->GetScrollDirection()) && Same_Kind(panel->GetText(), text);
+  if (unchanged && !scrolls_on) return {};
+  const MatrixObject before = panel->GetField();
+  if (scrolls_on)
     panel->RenewText(text, wxALIGN_CENTER);
-    return !unchanged;
-  }
-  if (unchanged) return false;
-  panel->SetText(text, wxALIGN_CENTER);
-  return true;
+  else
+    panel->SetText(text, wxALIGN_CENTER);
+  return ChangedColumns(before, panel->GetField());
+}
+
+void Show_Slot_As(int slot, int from) {
+  DotMatrixPanel* panel = LED_Panel_In(slot);
+  const DotMatrixPanel* shown = LED_Panel_In(from);
+  if (panel && shown && panel != shown) panel->ShowAs(*shown);
+}
+
+void Repaint_Slot(int slot, ColumnSpan columns) {
+  if (DotMatrixPanel* panel = LED_Panel_In(slot)) panel->RefreshColumns(columns);
+}
+
+void Run_Slot_Scroll(int slot, bool run) {
+  if (DotMatrixPanel* panel = LED_Panel_In(slot)) panel->SetScrollPaused(!run);
 }

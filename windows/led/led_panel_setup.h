@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ledpanel/matrix_object.h"
+
 class DotMatrixPanel;
 class wxString;
 class wxWindow;
@@ -16,5 +18,14 @@ DotMatrixPanel* Make_Slotted_LED_Panel(wxWindow& parent, int slot, int columns, 
 
 /// The text of the panel in the slot, centred; nothing for an empty slot. On a
 /// scrolling panel a text of the same length as the shown one keeps the scroll's
-/// place; any other text starts where the scroll starts. True when the text changed.
-bool Set_Slot_Text(const wxString& text, int slot);
+/// place; any other text starts where the scroll starts. The field columns it changed.
+ColumnSpan Set_Slot_Text(const wxString& text, int slot);
+
+/// The panel in the slot shows what the one in `from` shows: text, place, field.
+void Show_Slot_As(int slot, int from);
+
+/// Repaints those columns of the panel in the slot; nothing for an empty slot.
+void Repaint_Slot(int slot, ColumnSpan columns);
+
+/// Scrolling on for the panel in the slot while its frame is shown, paused otherwise.
+void Run_Slot_Scroll(int slot, bool run);

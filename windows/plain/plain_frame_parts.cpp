@@ -1,6 +1,8 @@
 #include "windows/plain/plain_frame_parts.h"
 
+#include <wx/dcclient.h>
 #include <wx/frame.h>
+#include <wx/graphics.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
@@ -27,11 +29,29 @@ wxSize Native_Label_Size(wxWindow& parent, const wxString& text) {
 
 }  // namespace
 
+Time_Label::Time_Label(wxWindow* parent, const wxString& text, const wxPoint& position,
+                       const wxSize& size)
+    : wxGenericStaticText(parent, wxID_ANY, text, position, size, wxST_NO_AUTORESIZE) {
+  Bind(wxEVT_PAINT, &Time_Label::On_Paint, this);
+}
+
+// One line at the top left, always enabled and without mnemonics: the generic paint
+// draws it at the same place, but measures it with the font first, and the device
+// context's DrawText measures it again afterwards, for a bounding box nothing reads.
+// Measuring cost more than drawing, every second on every shown frame.
+void Time_Label::On_Paint(wxPaintEvent&) {
+  wxPaintDC dc(this);
+  if (wxGraphicsContext* context = dc.GetGraphicsContext())
+    context->DrawText(GetLabelText(), 0, 0);
+  else
+    dc.DrawText(GetLabelText(), 0, 0);
+}
+
 // Its font and colours are fixed as the theme gave them to the first label: asked on
 // every repaint, or for every label, the toolkit makes a native widget to read them from.
 Time_Label* Make_Time_Label(wxPanel& panel, const wxString& first_text) {
-  auto* label = new Time_Label(&panel, wxID_ANY, first_text, wxPoint(40, 60),
-                               Native_Label_Size(panel, first_text), wxST_NO_AUTORESIZE);
+  auto* label =
+      new Time_Label(&panel, first_text, wxPoint(40, 60), Native_Label_Size(panel, first_text));
   static const wxFont font = label->GetFont();
   static const wxColour text = label->GetForegroundColour();
   static const wxColour background = label->GetBackgroundColour();

@@ -12,7 +12,13 @@ class wxSizer;
 /// A plain frame's line of text. The toolkit's generic static text, drawn on its own
 /// window: a native label given a new text has its whole frame work out its size again
 /// with the window system, for every item every second.
-using Time_Label = wxGenericStaticText;
+class Time_Label : public wxGenericStaticText {
+ public:
+  Time_Label(wxWindow* parent, const wxString& text, const wxPoint& position, const wxSize& size);
+
+ private:
+  void On_Paint(wxPaintEvent& event);
+};
 
 /// The line of text on a plain frame's panel; it keeps the size of its first text.
 Time_Label* Make_Time_Label(wxPanel& panel, const wxString& first_text);

@@ -18,6 +18,7 @@
 #include "ledpanel/dot_matrix_panel.h"
 #include "tests/support/png_bytes.h"
 #include "tests/support/recorders.h"
+#include "tests/support/screen_pixels.h"
 #include "tests/support/temp_folder.h"
 #include "windows/frame_command_ids.h"
 #include "windows/item_skin_actions.h"
@@ -260,22 +261,37 @@ TEST_F(Skins, led_countdown_frames_follow_their_style) {
   EXPECT_EQ(Panel(defaults.WhichLED2).GetPointsize(), wxSize(2, 2));
 }
 
-TEST_F(Skins, led_texts_reach_both_panels_also_while_hidden) {
+// A hidden frame's panel is left alone until its frame is shown, whichever way.
+TEST_F(Skins, led_texts_reach_the_shown_panel_and_a_hidden_one_as_it_is_shown) {
   Countdown_type& countdown = Countdown("Ticking", LED_STYLE);
   CoreBasicLED& skin = *countdown.the_window->BasicLED;
-  skin.HideAll();
-  countdown.cy = 1, countdown.cm = 2, countdown.cd = 3, countdown.ch = 4, countdown.cMins = 5,
-  countdown.cs = 6;
-  Installed_Skin_Updates().update_cdw_text(countdown);
+  const auto tick = [&](int second) {
+    countdown.cy = 1, countdown.cm = 2, countdown.cd = 3, countdown.ch = 4, countdown.cMins = 5,
+    countdown.cs = second;
+    Installed_Skin_Updates().update_cdw_text(countdown);
+  };
+  tick(6);
   EXPECT_EQ(Panel(skin.WhichLED1).GetText(), "01/02/03 04:05:06");
+  EXPECT_EQ(Panel(skin.WhichLED2).GetText(), "00/00/00 00:00:00") << "the hidden twin";
+  skin.SwitchShown();
   EXPECT_EQ(Panel(skin.WhichLED2).GetText(), "01/02/03 04:05:06");
+  skin.HideAll();
+  tick(7);
+  EXPECT_EQ(Panel(skin.WhichLED2).GetText(), "01/02/03 04:05:06");
+  Act_On_Item_Skins(KIND_COUNTDOWN, 0, Skin_Action::Switch_Shown);
+  EXPECT_TRUE(skin.LEDOnTop->IsShown());
+  EXPECT_EQ(Panel(skin.WhichLED2).GetText(), "01/02/03 04:05:07");
+  skin.SwitchShown();
+  EXPECT_EQ(Panel(skin.WhichLED1).GetText(), "01/02/03 04:05:07");
 
   Stopwatch_type& stopwatch = Stopwatch("Lap", LED_STYLE);
-  const CoreStopwatchBasicLED& watch = *stopwatch.the_window->BasicLED;
+  CoreStopwatchBasicLED& watch = *stopwatch.the_window->BasicLED;
   EXPECT_EQ(Panel(watch.WhichLED1).GetText(), "00:00:00.0");
   EXPECT_EQ(Panel(watch.WhichLED1).GetLEDColour(), wxColour(255, 0, 255));
   Installed_Skin_Updates().Show_spw_Time(stopwatch, "00:01:05.3");
   EXPECT_EQ(Panel(watch.WhichLED1).GetText(), "00:01:05.3");
+  EXPECT_EQ(Panel(watch.WhichLED2).GetText(), "00:00:00.0");
+  watch.SwitchShown();
   EXPECT_EQ(Panel(watch.WhichLED2).GetText(), "00:01:05.3");
 }
 
@@ -314,6 +330,67 @@ TEST_F(Skins, a_scrolling_led_text_set_again_scrolls_on_from_where_it_stands) {
   // A text of another form starts where the scroll starts, just outside the field.
   skin.ChangeText("Over");
   EXPECT_EQ(First_Lit_Column(panel), -1);
+}
+
+// Only the shown frame's panel scrolls; the one shown by a switch goes on from where
+// the other stood, and a text of another form still starts the scroll over.
+TEST_F(Skins, only_the_shown_panel_scrolls_and_a_switch_goes_on_from_where_it_stood) {
+  CoreBasicLED& skin = *Countdown("Scrolling", LED_DEFAULTS_STYLE).the_window->BasicLED;
+  DotMatrixPanel& normal = Panel(skin.WhichLED1);
+  DotMatrixPanel& twin = Panel(skin.WhichLED2);
+  EXPECT_FALSE(normal.IsScrollPaused());
+  EXPECT_TRUE(twin.IsScrollPaused());
+  Scroll_Steps(normal, 20);
+  ASSERT_EQ(First_Lit_Column(normal), 90);
+  skin.SwitchShown();
+  EXPECT_TRUE(normal.IsScrollPaused());
+  EXPECT_FALSE(twin.IsScrollPaused());
+  EXPECT_EQ(First_Lit_Column(twin), 90);
+  skin.ChangeText("01/02/03 04:05:06");
+  EXPECT_EQ(twin.GetText(), "01/02/03 04:05:06");
+  Scroll_Steps(twin, 1);
+  EXPECT_EQ(First_Lit_Column(twin), 89);
+
+  skin.HideAll();
+  EXPECT_TRUE(normal.IsScrollPaused() && twin.IsScrollPaused());
+  skin.ChangeText("Over");
+  skin.SwitchShown();
+  EXPECT_FALSE(twin.IsScrollPaused());
+  EXPECT_EQ(twin.GetText(), "Over");
+  EXPECT_EQ(First_Lit_Column(twin), -1) << "just outside the field";
+  skin.SwitchShown();
+  EXPECT_EQ(normal.GetText(), "Over");
+  EXPECT_EQ(First_Lit_Column(normal), -1);
+}
+
+// A new second repaints only the columns it changed; the frame must then look as one
+// that was given that text at once.
+TEST_F(Skins, a_changed_led_text_looks_as_one_painted_whole) {
+  const auto show = [&](Countdown_type& countdown, int second) {
+    countdown.cy = 1, countdown.cm = 2, countdown.cd = 3, countdown.ch = 4, countdown.cMins = 5,
+    countdown.cs = second;
+    Installed_Skin_Updates().update_cdw_text(countdown);
+    Installed_Skin_Updates().update_window(countdown);
+  };
+  const auto pixels = [](const std::string& title) {
+    const std::string window = Window_Of(title);
+    return window.empty() ? testing_support::Window_Pixels()
+                          : testing_support::Window_Pixels(Test_Desktop(), window);
+  };
+  const auto lit = [](testing_support::Rgb pixel) { return pixel.green > 200 && pixel.red < 50; };
+  const auto alike = [&](const std::string& title, const std::string& other) {
+    return Pump_Until([&] {
+      const testing_support::Window_Pixels shown = pixels(title);
+      return shown.Has(lit) && shown == pixels(other);
+    });
+  };
+  Countdown_type& changed = Countdown("Changed second", LED_STYLE, 100, 120);
+  show(changed, 6);
+  show(Countdown("Second before", LED_STYLE, 100, 300), 6);
+  ASSERT_TRUE(alike("Changed second", "Second before")) << "the first text drawn";
+  show(changed, 7);
+  show(Countdown("Whole second", LED_STYLE, 100, 480), 7);
+  EXPECT_TRUE(alike("Changed second", "Whole second"));
 }
 
 TEST_F(Skins, led_stopwatch_frames_are_one_row_whose_buttons_act_on_both) {
@@ -939,7 +1016,8 @@ TEST_F(Skins, a_hidden_item_gets_its_frames_when_first_needed_as_if_made_at_star
   const CoreStopwatchBasicLED& watch_skin = *led_watch.the_window->BasicLED;
   EXPECT_EQ(watch_skin.WhichLED2, 5);
   EXPECT_EQ(Panel(5).GetParent()->GetParent(), watch_skin.LEDOnTop);
-  EXPECT_EQ(Panel(5).GetText(), "00:02:05.3");
+  Act_On_Item_Skins(KIND_STOPWATCH, 2, Skin_Action::Switch_Shown);
+  EXPECT_EQ(Panel(5).GetText(), "00:02:05.3") << "the time the clock gave it, once shown";
   watch.the_window->Basic1->SwitchShown();
   EXPECT_EQ(watch.the_window->Basic1->set2->m_text->GetLabel(), "00:01:05.3");
   EXPECT_EQ(watch.the_window->Basic1->set1->Which_stopwatch, 0);

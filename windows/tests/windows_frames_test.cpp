@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/panel.h>
 #include <wx/toplevel.h>
 
 #include <algorithm>
@@ -14,12 +15,14 @@
 #include "platform/program_folder.h"
 #include "platform/screen_monitors.h"
 #include "tests/support/recorders.h"
+#include "tests/support/screen_pixels.h"
 #include "tests/support/temp_folder.h"
 #include "windows/frame_command_ids.h"
 #include "windows/frame_commands.h"
 #include "windows/item_lookup.h"
 #include "windows/item_skin_actions.h"
 #include "windows/picture/picture_frame_parts.h"
+#include "windows/plain/plain_frame_parts.h"
 #include "windows/plain/simple_1.h"
 #include "windows/plain/simple_stopwatch_1.h"
 #include "windows/skin_pairs.h"
@@ -158,6 +161,43 @@ TEST_F(Frames, plain_skins_hand_a_text_to_the_toolkit_only_when_it_changes) {
                     Skin_Action::Switch_Shown);
   EXPECT_EQ(Text(stopwatch.set2, true), "     00/00/00   00:00:02");
   EXPECT_EQ(Text(stopwatch.set1, true), "00/00/00 00:00:00") << "still hidden";
+}
+
+// The time label draws its text itself; it must look as the toolkit's generic label of
+// the same text, font and colours would.
+TEST_F(Frames, a_time_label_shows_what_the_generic_label_would) {
+  const wxString text = "     01/02/03   04:05:06";
+  // Side by side: the pixels are read from the screen.
+  const auto frame_with = [&](const std::string& title, bool own_label) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, title, wxPoint(own_label ? 100 : 500, 200),
+                              wxDefaultSize, wxBORDER_NONE);
+    wxPanel* panel = Make_Plain_Panel(*frame);
+    Time_Label* own = Make_Time_Label(*panel, text);
+    if (!own_label) {
+      auto* generic = new wxGenericStaticText(panel, wxID_ANY, text, own->GetPosition(),
+                                              own->GetSize(), wxST_NO_AUTORESIZE);
+      generic->SetFont(own->GetFont());
+      generic->SetForegroundColour(own->GetForegroundColour());
+      generic->SetBackgroundColour(own->GetBackgroundColour());
+      own->Destroy();
+    }
+    frame->SetClientSize(300, 120);
+    frame->Show();
+  };
+  frame_with("Own label", true);
+  frame_with("Generic label", false);
+  const auto pixels = [](const std::string& title) {
+    const std::string window = Window_Of(title);
+    return window.empty() ? testing_support::Window_Pixels()
+                          : testing_support::Window_Pixels(Test_Desktop(), window);
+  };
+  // Drawn: the panel's light background and the dark text on it.
+  const auto dark = [](testing_support::Rgb pixel) { return pixel.red < 100; };
+  const auto light = [](testing_support::Rgb pixel) { return pixel.red > 150; };
+  EXPECT_TRUE(Pump_Until([&] {
+    const testing_support::Window_Pixels own = pixels("Own label");
+    return own.Has(dark) && own.Has(light) && own == pixels("Generic label");
+  }));
 }
 
 TEST_F(Frames, switching_keeps_countdown_places_and_centres_stopwatch_frames) {
