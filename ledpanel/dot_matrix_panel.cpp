@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "platform/window_drawing.h"
+
 namespace {
 
 wxColour ToColour(Rgb rgb) { return {rgb.red, rgb.green, rgb.blue, wxALPHA_OPAQUE}; }
@@ -154,6 +156,15 @@ void DotMatrixPanel::OnPaint(wxPaintEvent&) {
   Paint(dc);
 }
 
+// A step drawn at once costs a fraction of a repaint through the toolkit's paint
+// cycle, which with many scrolling panels was most of the program's work.
 void DotMatrixPanel::OnScrollTimer(wxTimerEvent&) {
-  if (m_content.OnScrollTimer()) Refresh(true);
+  if (!m_content.OnScrollTimer()) return;
+  if (!IsShownOnScreen() || !DrawFieldNow()) Refresh(true);
+}
+
+bool DotMatrixPanel::DrawFieldNow() {
+  m_picture.Update(GetField(), Look());
+  const wxBitmap* picture = m_picture.Picture();
+  return picture && platform::Draw_Now(*this, *picture);
 }

@@ -77,6 +77,8 @@ class DotMatrixPanel : public wxControl {
  private:
   void OnPaint(wxPaintEvent& event);
   void OnScrollTimer(wxTimerEvent& event);
+  /// The field on the screen at once, outside a paint; false when that cannot be done.
+  bool DrawFieldNow();
   void RenderLEDImages();
   void StartLEDImage(wxDC& dc, const wxBrush& background) const;
   LedLook Look() const;

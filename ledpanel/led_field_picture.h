@@ -29,6 +29,8 @@ class LedFieldPicture {
   void DrawOn(wxDC& dc) const;
   /// The pixels the picture covers; none without images.
   wxSize GetSize() const;
+  /// The picture itself; none without images.
+  const wxBitmap* Picture() const { return m_front ? &m_front->bitmap : nullptr; }
 
  private:
   struct Buffer {

@@ -6,6 +6,7 @@
 #include <wx/image.h>
 #include <wx/toplevel.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -361,6 +362,43 @@ TEST_F(Skins, only_the_shown_panel_scrolls_and_a_switch_goes_on_from_where_it_st
   skin.SwitchShown();
   EXPECT_EQ(normal.GetText(), "Over");
   EXPECT_EQ(First_Lit_Column(normal), -1);
+}
+
+// A scroll step is drawn on the frame at once, outside the toolkit's paints; the screen
+// must then show what a paint of the panel shows, step after step.
+TEST_F(Skins, each_scroll_step_shows_what_a_paint_of_the_panel_shows) {
+  Countdown_type& countdown = Countdown("Stepping", LED_DEFAULTS_STYLE, 100, 120);
+  CoreBasicLED& skin = *countdown.the_window->BasicLED;
+  skin.ChangeText("01/02/03 04:05:06");
+  DotMatrixPanel& panel = Panel(skin.WhichLED1);
+  // True when the screen shows the panel's paint, with some LED lit if asked.
+  const auto shows_a_paint = [&](bool lit_wanted) {
+    const std::string window = Window_Of("Stepping");
+    if (window.empty()) return false;
+    const testing_support::Window_Pixels shown(Test_Desktop(), window);
+    wxBitmap bitmap(panel.GetClientSize());
+    {
+      wxMemoryDC dc(bitmap);
+      panel.Paint(dc);
+    }
+    const wxImage painted = bitmap.ConvertToImage();
+    const wxPoint at = panel.GetPosition();
+    bool lit = false;
+    for (int y = 0; y < painted.GetHeight(); ++y)
+      for (int x = 0; x < painted.GetWidth(); ++x) {
+        const testing_support::Rgb pixel{painted.GetRed(x, y), painted.GetGreen(x, y),
+                                         painted.GetBlue(x, y)};
+        if (shown.At(at.x + x, at.y + y) != pixel) return false;
+        lit = lit || std::max({pixel.red, pixel.green, pixel.blue}) > 200;
+      }
+    return lit || !lit_wanted;
+  };
+  ASSERT_TRUE(Pump_Until([&] { return shows_a_paint(true); })) << "the text entering";
+  // The field's own timer steps in between too.
+  for (int step = 0; step < 40; ++step) {
+    Scroll_Steps(panel, 1);
+    ASSERT_TRUE(Pump_Until([&] { return shows_a_paint(false); })) << "after step " << step;
+  }
 }
 
 // A new second repaints only the columns it changed; the frame must then look as one
