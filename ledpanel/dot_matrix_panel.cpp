@@ -6,8 +6,6 @@
 
 #include <algorithm>
 
-#include "platform/window_drawing.h"
-
 namespace {
 
 wxColour ToColour(Rgb rgb) { return {rgb.red, rgb.green, rgb.blue, wxALPHA_OPAQUE}; }
@@ -51,6 +49,7 @@ bool DotMatrixPanel::Create(wxWindow* parent, wxWindowID id, const wxSize& point
   m_content.SetFieldSize(fieldsize.x, fieldsize.y);
   Enable(false);  // it takes no input of its own
   m_scrollTimer.SetOwner(this, ScrollTimerId);
+  m_picture.DrawFor(this);
   return true;
 }
 
@@ -165,6 +164,5 @@ void DotMatrixPanel::OnScrollTimer(wxTimerEvent&) {
 
 bool DotMatrixPanel::DrawFieldNow() {
   m_picture.Update(GetField(), Look());
-  const wxBitmap* picture = m_picture.Picture();
-  return picture && platform::Draw_Now(*this, *picture);
+  return m_picture.DrawNow(*this);
 }

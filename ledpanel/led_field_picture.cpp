@@ -17,10 +17,6 @@ std::vector<std::uint8_t> RgbPixels(const wxBitmap& bitmap) {
   return pixels;
 }
 
-wxBitmap ToBitmap(std::uint8_t* pixels, int width, int height) {
-  return wxBitmap(wxImage(width, height, pixels, true));
-}
-
 }  // namespace
 
 void LedFieldPicture::SetImages(const wxBitmap& lit, const wxBitmap& unlit, int tileWidth,
@@ -40,7 +36,11 @@ void LedFieldPicture::Restart() {
 }
 
 wxSize LedFieldPicture::GetSize() const {
-  return m_front ? m_front->bitmap.GetSize() : wxSize(0, 0);
+  return m_front ? wxSize(m_front->Width(), m_front->Height()) : wxSize(0, 0);
+}
+
+std::unique_ptr<LedFieldPicture::Buffer> LedFieldPicture::MakeBuffer(wxSize size) const {
+  return std::make_unique<Buffer>(m_onServer ? m_window : nullptr, size.x, size.y);
 }
 
 void LedFieldPicture::Update(const MatrixObject& field, const LedLook& look) {
@@ -48,6 +48,14 @@ void LedFieldPicture::Update(const MatrixObject& field, const LedLook& look) {
     m_front.reset();
     m_back.reset();
     return;
+  }
+  // A window that got its X window since takes pictures kept on the server from here.
+  const bool onServer = Buffer::Kept_On_Server(m_window);
+  if (onServer != m_onServer) {
+    m_onServer = onServer;
+    m_front.reset();
+    m_back.reset();
+    m_blocks.Clear();
   }
   if (look != m_blocksLook) {
     m_blocks.Clear();
@@ -61,9 +69,8 @@ void LedFieldPicture::Update(const MatrixObject& field, const LedLook& look) {
   if (update.shiftColumns != 0 || update.shiftRows != 0)
     Move(update.shiftColumns, update.shiftRows, field, look);
   for (const CellBlock& block : update.blocks)
-    m_front->dc.DrawBitmap(Block(field, block, look),
-                           look.padding + block.column * m_raster.GetTileWidth(),
-                           look.padding + block.row * m_raster.GetTileHeight(), false);
+    m_front->Put(Block(field, block, look), look.padding + block.column * m_raster.GetTileWidth(),
+                 look.padding + block.row * m_raster.GetTileHeight());
 }
 
 void LedFieldPicture::DrawWhole(const MatrixObject& field, const LedLook& look) {
@@ -75,40 +82,39 @@ void LedFieldPicture::DrawWhole(const MatrixObject& field, const LedLook& look) 
     m_planner.Forget();
     return;
   }
-  if (!m_front || m_front->bitmap.GetSize() != size) {
-    m_front = std::make_unique<Buffer>(size);
+  if (!m_front || GetSize() != size) {
+    m_front = MakeBuffer(size);
     m_back.reset();
     // Room for twice the picture's pixels: a text's glyph columns and a scroll's rows.
     m_blocks.SetBudget(2 * static_cast<std::size_t>(size.x) * size.y);
   }
-  const wxBitmap whole = ToBitmap(m_raster.GetPixels(), size.x, size.y);
-  m_front->dc.DrawBitmap(whole, 0, 0, false);
+  m_front->Put_Pixels(m_raster.GetPixels(), size.x, size.y, 0, 0);
   // The moved picture keeps the padding around the field from here.
-  if (m_back) m_back->dc.DrawBitmap(whole, 0, 0, false);
+  if (m_back) m_back->Put(*m_front, 0, 0);
 }
 
 void LedFieldPicture::Move(int columns, int rows, const MatrixObject& field, const LedLook& look) {
   if (!m_back) {
-    m_back = std::make_unique<Buffer>(m_front->bitmap.GetSize());
-    m_back->dc.DrawBitmap(m_front->bitmap, 0, 0, false);
+    m_back = MakeBuffer(GetSize());
+    m_back->Put(*m_front, 0, 0);
   }
   // The kept part of the field moves; what it leaves is among the blocks drawn next.
   const int dx = columns * m_raster.GetTileWidth();
   const int dy = rows * m_raster.GetTileHeight();
   if (look.padding == 0) {
-    // Nothing but LEDs: the whole picture moves, which the toolkit does more cheaply.
-    m_back->dc.DrawBitmap(m_front->bitmap, dx, dy, false);
+    // Nothing but LEDs: the whole picture moves.
+    m_back->Put(*m_front, dx, dy);
   } else {
     const int width = m_raster.GetTileWidth() * field.GetWidth() - std::abs(dx);
     const int height = m_raster.GetTileHeight() * field.GetHeight() - std::abs(dy);
-    m_back->dc.Blit(look.padding + std::max(dx, 0), look.padding + std::max(dy, 0), width, height,
-                    &m_front->dc, look.padding + std::max(-dx, 0), look.padding + std::max(-dy, 0));
+    m_back->Put_Part(*m_front, look.padding + std::max(-dx, 0), look.padding + std::max(-dy, 0),
+                     width, height, look.padding + std::max(dx, 0), look.padding + std::max(dy, 0));
   }
   std::swap(m_front, m_back);
 }
 
-const wxBitmap& LedFieldPicture::Block(const MatrixObject& field, const CellBlock& block,
-                                       const LedLook& look) {
+const LedFieldPicture::Buffer& LedFieldPicture::Block(const MatrixObject& field,
+                                                      const CellBlock& block, const LedLook& look) {
   // The key: the block's size, then one byte for each of its LEDs, lit or not.
   const std::size_t sizeBytes = 2 * sizeof(int);
   m_key.resize(sizeBytes + static_cast<std::size_t>(block.columns) * block.rows);
@@ -120,14 +126,15 @@ const wxBitmap& LedFieldPicture::Block(const MatrixObject& field, const CellBloc
     for (int column = 0; column < block.columns; ++column)
       *leds++ = IsLitCell(cells[column]) ? '1' : '0';
   }
-  if (const wxBitmap* drawn = m_blocks.Find(m_key)) return *drawn;
+  if (const Buffer* drawn = m_blocks.Find(m_key)) return *drawn;
   m_raster.ComposeBlock(field, block, look, m_blockPixels);
   const int width = block.columns * m_raster.GetTileWidth();
   const int height = block.rows * m_raster.GetTileHeight();
-  return m_blocks.Add(m_key, ToBitmap(m_blockPixels.data(), width, height),
-                      static_cast<std::size_t>(width) * height);
+  std::unique_ptr<Buffer> drawn = MakeBuffer({width, height});
+  drawn->Put_Pixels(m_blockPixels.data(), width, height, 0, 0);
+  return m_blocks.Add(m_key, std::move(*drawn), static_cast<std::size_t>(width) * height);
 }
 
 void LedFieldPicture::DrawOn(wxDC& dc) const {
-  if (m_front) dc.DrawBitmap(m_front->bitmap, 0, 0, false);
+  if (m_front) m_front->Draw_On(dc);
 }

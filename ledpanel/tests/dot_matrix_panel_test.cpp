@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ledpanel/tests/xvfb_toolkit.h"
+#include "platform/kept_picture.h"
 
 namespace {
 
@@ -68,8 +69,9 @@ class DotMatrixPanelTest : public testing::Test {
     if (frame) frame->Destroy();
   }
 
-  DotMatrixPanel* MakePanel(wxSize pointsize, wxSize fieldsize, int padding) {
-    return new DotMatrixPanel(frame, wxID_ANY, pointsize, fieldsize,
+  DotMatrixPanel* MakePanel(wxSize pointsize, wxSize fieldsize, int padding,
+                            wxWindow* parent = nullptr) {
+    return new DotMatrixPanel(parent ? parent : frame, wxID_ANY, pointsize, fieldsize,
                               padding);  // owned by the frame
   }
 
@@ -370,6 +372,8 @@ TEST_F(DotMatrixPanelTest, every_paint_shows_what_a_panel_painting_from_scratch_
                              {false, true, true, 1, LEDColourGrey, wxColour(0, 0, 90)},
                              {true, true, false, 2, LEDColourCyan, wxColour(70, 0, 0)}};
   const wxSize Field{40, 9};
+  wxFrame* shownFrame = new wxFrame(nullptr, wxID_ANY, "Shown LED test");
+  shownFrame->Show();
   for (const PanelLook& look : looks)
     for (const int direction :
          {ScrollDirNone, ScrollDirUp, ScrollDirDown, ScrollDirLeft, ScrollDirRight}) {
@@ -377,8 +381,8 @@ TEST_F(DotMatrixPanelTest, every_paint_shows_what_a_panel_painting_from_scratch_
                    << "direction " << direction << (look.wide ? ", wide" : ", small")
                    << ", inverted " << look.inverted << ", inactive " << look.showInactive
                    << ", padding " << look.padding);
-      const auto make = [&] {
-        DotMatrixPanel* panel = MakePanel({3, 3}, Field, look.padding);
+      const auto make = [&](wxWindow* parent) {
+        DotMatrixPanel* panel = MakePanel({3, 3}, Field, look.padding, parent);
         if (look.wide) panel->SetFontTypeWide();
         panel->SetBackgroundColour(look.background);
         panel->SetLEDColour(look.colour);
@@ -388,11 +392,13 @@ TEST_F(DotMatrixPanelTest, every_paint_shows_what_a_panel_painting_from_scratch_
       };
       // Long enough for a whole horizontal cycle of the widest text and its wrap.
       const std::vector<PanelAction> actions = CountdownRun(direction, Field.x + 125, look);
-      DotMatrixPanel* painted = make();
+      // The panel on a shown frame keeps its picture on the X server, the fresh ones in memory.
+      DotMatrixPanel* painted = make(shownFrame);
+      ASSERT_TRUE(platform::Kept_Picture::Kept_On_Server(painted));
       for (std::size_t done = 0; done < actions.size(); ++done) {
         actions[done](*painted);
         const wxImage shown = Painted(*painted);
-        DotMatrixPanel* fresh = make();
+        DotMatrixPanel* fresh = make(nullptr);
         for (std::size_t i = 0; i <= done; ++i) actions[i](*fresh);
         const wxImage expected = Painted(*fresh);
         fresh->Destroy();
@@ -404,4 +410,5 @@ TEST_F(DotMatrixPanelTest, every_paint_shows_what_a_panel_painting_from_scratch_
       }
       painted->Destroy();
     }
+  shownFrame->Destroy();
 }
