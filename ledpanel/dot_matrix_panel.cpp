@@ -123,9 +123,11 @@ LedLook DotMatrixPanel::Look() const {
   return {m_padding, m_inverted, m_showInactive, ToRgb(GetBackgroundColour())};
 }
 
-// Each column with the padding before and after it.
+// Drawn at once, as a scroll step is; else each column with the padding before and
+// after it at the next paint.
 void DotMatrixPanel::RefreshColumns(ColumnSpan columns) {
   if (!columns.Any()) return;
+  if (IsShownOnScreen() && DrawFieldNow()) return;
   const int tile = m_pointsize.x + m_padding;
   const int last = std::min(columns.last, GetField().GetWidth() - 1);
   const wxRect area(columns.first * tile, 0, (last - columns.first + 1) * tile + m_padding,

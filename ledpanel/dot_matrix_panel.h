@@ -64,7 +64,8 @@ class DotMatrixPanel : public wxControl {
 
   /// The cells as they will be drawn.
   const MatrixObject& GetField() const { return m_content.GetField(); }
-  /// Repaints the LEDs of the field columns, background erased.
+  /// Shows the LEDs of the field columns anew: at once on a panel shown on the screen,
+  /// else at the next paint, background erased.
   void RefreshColumns(ColumnSpan columns);
   /// Draws the LED field with its top-left corner at the origin of dc.
   void DrawField(wxDC& dc);
