@@ -37,6 +37,14 @@ void Skin_Frame::Apply_Shown() {
 
 void Skin_Frame::Set_Opacity(int alpha) {
   m_alpha = Clamped_Alpha(alpha);
+  Apply_Opacity();
+}
+
+// A window never given an opacity shows opaque; telling the window manager so anyway
+// costs it two property changes at every mapping, for each frame.
+void Skin_Frame::Apply_Opacity() {
+  if (m_alpha == 255 && !m_opacity_given) return;
+  m_opacity_given = true;
   Apply_Window_Opacity(*this, m_alpha);
 }
 
@@ -76,7 +84,7 @@ bool Skin_Frame::TryBefore(wxEvent& event) {
 
 void Skin_Frame::On_Mapped(void* data) {
   auto& frame = *static_cast<Skin_Frame*>(data);
-  Apply_Window_Opacity(frame, frame.m_alpha);
+  frame.Apply_Opacity();
   if (frame.m_maps_awaited == 0) return;  // restored from the task bar: it stays put
   --frame.m_maps_awaited;
   const wxPoint wanted = frame.m_position;

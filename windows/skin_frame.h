@@ -35,10 +35,12 @@ class Skin_Frame : public wxFrame {
   static void On_Mapped(void* frame);
   void Take_Reported_Position();
   void Apply_Shown();
+  void Apply_Opacity();
 
   wxPoint m_position;      // where the frame stands, or is to stand once mapped
   int m_maps_awaited = 0;  // shows not yet mapped by the window manager
   int m_alpha = 255;
+  bool m_opacity_given = false;  // a see-through opacity was asked for once: kept applied
   bool m_wanted_shown = false;
   bool m_apply_pending = false;
   bool m_placing = false;  // inside our own move: the window system lags behind

@@ -47,18 +47,16 @@ void Time_Label::On_Paint(wxPaintEvent&) {
     dc.DrawText(GetLabelText(), 0, 0);
 }
 
-// Its font and colours are fixed as the theme gave them to the first label: asked on
-// every repaint, or for every label, the toolkit makes a native widget to read them from.
+// The theme's font and colours, read once: asked of the toolkit, each label would make a
+// native widget to read them from on every repaint, and given them, each would load a style
+// sheet for every one of them.
+wxVisualAttributes Time_Label::GetDefaultAttributes() const {
+  static const wxVisualAttributes theme = wxGenericStaticText::GetDefaultAttributes();
+  return theme;
+}
+
 Time_Label* Make_Time_Label(wxPanel& panel, const wxString& first_text) {
-  auto* label =
-      new Time_Label(&panel, first_text, wxPoint(40, 60), Native_Label_Size(panel, first_text));
-  static const wxFont font = label->GetFont();
-  static const wxColour text = label->GetForegroundColour();
-  static const wxColour background = label->GetBackgroundColour();
-  label->SetFont(font);
-  label->SetForegroundColour(text);
-  label->SetBackgroundColour(background);
-  return label;
+  return new Time_Label(&panel, first_text, wxPoint(40, 60), Native_Label_Size(panel, first_text));
 }
 
 // The controls are the panel's children, so the sizer is the panel's: the toolkit

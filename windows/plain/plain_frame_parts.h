@@ -16,6 +16,8 @@ class Time_Label : public wxGenericStaticText {
  public:
   Time_Label(wxWindow* parent, const wxString& text, const wxPoint& position, const wxSize& size);
 
+  wxVisualAttributes GetDefaultAttributes() const override;
+
  private:
   void On_Paint(wxPaintEvent& event);
 };

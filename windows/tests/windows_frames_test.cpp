@@ -562,6 +562,18 @@ TEST_F(Frames, a_hidden_twin_takes_its_transparency_when_shown) {
   EXPECT_TRUE(Pump_Until([&] { return Opacity(window) == 100; }));
 }
 
+// An opaque frame leaves the opacity alone when it is mapped, but not once it was see-through.
+TEST_F(Frames, a_frame_made_opaque_again_drops_its_transparency) {
+  Countdown_type& item = Countdown("Opaque again");
+  CoreSimple1& skin = Plain(item);
+  const std::string window = Window_Of("Opaque again");
+  ASSERT_FALSE(window.empty());
+  skin.SetHowTrans(100);
+  EXPECT_TRUE(Pump_Until([&] { return Opacity(window) == 100; }));
+  skin.SetHowTrans(255);
+  EXPECT_TRUE(Pump_Until([&] { return Opacity(window) == 255; }));
+}
+
 bool Above(const std::string& window) {
   return testing_support::Window_Property(Test_Desktop(), window, "_NET_WM_STATE")
              .find("_NET_WM_STATE_ABOVE") != std::string::npos;
