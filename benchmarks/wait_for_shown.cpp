@@ -4,7 +4,9 @@
 //
 // One X connection, polled every 20 ms: a spawned `xdotool search --onlyvisible` walks
 // every window of the desktop and, with hundreds of frames, takes seconds of the X
-// server that the program being measured is waiting for.
+// server that the program being measured is waiting for. For the same reason a poll
+// asks only about the windows not yet seen viewable, and the count is taken as reached
+// only once every window counted is asked about again and still viewable.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -14,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <regex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -45,13 +48,21 @@ class Matching_Clients {
                 XInternAtom(display, "_NET_WM_NAME", False),
                 XInternAtom(display, "UTF8_STRING", False)} {}
 
+  /// The matching clients viewable now or seen viewable before.
   int Viewable_Count() {
-    int count = 0;
     const Window root = DefaultRootWindow(m_display);
     for (const Window client :
          program_test::Property<Window>(m_display, root, m_atoms.clients, XA_WINDOW))
-      if (Matches(client) && Viewable(m_display, client)) ++count;
-    return count;
+      if (!m_viewable.contains(client) && Matches(client) && Viewable(m_display, client))
+        m_viewable.insert(client);
+    return static_cast<int>(m_viewable.size());
+  }
+
+  /// Whether every window seen viewable still is; those that are not are forgotten.
+  bool Still_Viewable() {
+    const std::size_t seen = m_viewable.size();
+    std::erase_if(m_viewable, [this](Window window) { return !Viewable(m_display, window); });
+    return m_viewable.size() == seen;
   }
 
  private:
@@ -67,6 +78,7 @@ class Matching_Clients {
   const std::regex& m_title;
   Atoms m_atoms;
   std::map<Window, bool> m_matches;
+  std::set<Window> m_viewable;
 };
 
 }  // namespace
@@ -87,7 +99,7 @@ int main(int argc, char** argv) {
   XSetErrorHandler(Ignore_Error);
   Matching_Clients clients(display.get(), title);
   int shown = 0;
-  while ((shown = clients.Viewable_Count()) < wanted) {
+  while ((shown = clients.Viewable_Count()) < wanted || !clients.Still_Viewable()) {
     if (std::chrono::steady_clock::now() > deadline) {
       std::fprintf(stderr, "only %d of %d windows were shown\n", shown, wanted);
       return 1;
