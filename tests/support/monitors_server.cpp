@@ -1,6 +1,7 @@
 #include "tests/support/monitors_server.h"
 
-#include <regex>
+#include <algorithm>
+#include <cstdio>
 #include <sstream>
 #include <stdexcept>
 
@@ -125,15 +126,20 @@ void Arrange_Monitors(const std::string& display, const std::vector<Test_Monitor
 }
 
 std::vector<Test_Monitor> Reported_Monitors(const std::string& display) {
-  // " 0: +*DUMMY1 2560/677x1600/423+1280+0  DUMMY1": '*' marks the primary one.
-  static const std::regex line(R"(^\s*\d+: \+(\*?)\S+ (\d+)/\d+x(\d+)/\d+\+(-?\d+)\+(-?\d+))");
+  // " 0: +*DUMMY1 2560/677x1600/423+1280+0  DUMMY1": '*' marks the primary one. Read
+  // without std::regex, inside which GCC 12's sanitized build warns of a false uninitialised use.
   std::vector<Test_Monitor> monitors;
   std::istringstream text(Run_On_Display(display, {"xrandr", "--listmonitors"}));
   for (std::string row; std::getline(text, row);) {
-    std::smatch match;
-    if (!std::regex_search(row, match, line)) continue;
-    monitors.push_back({std::stoi(match[4]), std::stoi(match[5]), std::stoi(match[2]),
-                        std::stoi(match[3]), match[1] == "*"});
+    const std::size_t flags = row.find(": +");
+    if (flags == std::string::npos) continue;
+    const bool primary = row.compare(flags + 3, 1, "*") == 0;
+    const std::size_t geometry = row.find(' ', flags + 3);
+    int width = 0, height = 0, x = 0, y = 0;
+    if (geometry == std::string::npos ||
+        std::sscanf(row.c_str() + geometry, " %d/%*dx%d/%*d%d%d", &width, &height, &x, &y) != 4)
+      continue;
+    monitors.push_back({x, y, width, height, primary});
   }
   return monitors;
 }
