@@ -127,7 +127,7 @@ LedLook DotMatrixPanel::Look() const {
 // after it at the next paint.
 void DotMatrixPanel::RefreshColumns(ColumnSpan columns) {
   if (!columns.Any()) return;
-  if (IsShownOnScreen() && DrawFieldNow()) return;
+  if (DrawFieldNow()) return;
   const int tile = m_pointsize.x + m_padding;
   const int last = std::min(columns.last, GetField().GetWidth() - 1);
   const wxRect area(columns.first * tile, 0, (last - columns.first + 1) * tile + m_padding,
@@ -161,10 +161,11 @@ void DotMatrixPanel::OnPaint(wxPaintEvent&) {
 // cycle, which with many scrolling panels was most of the program's work.
 void DotMatrixPanel::OnScrollTimer(wxTimerEvent&) {
   if (!m_content.OnScrollTimer()) return;
-  if (!IsShownOnScreen() || !DrawFieldNow()) Refresh(true);
+  if (!DrawFieldNow()) Refresh(true);
 }
 
 bool DotMatrixPanel::DrawFieldNow() {
+  if (!IsShownOnScreen()) return false;
   m_picture.Update(GetField(), Look());
   return m_picture.DrawNow(*this);
 }

@@ -78,7 +78,8 @@ class DotMatrixPanel : public wxControl {
  private:
   void OnPaint(wxPaintEvent& event);
   void OnScrollTimer(wxTimerEvent& event);
-  /// The field on the screen at once, outside a paint; false when that cannot be done.
+  /// The field on the screen at once, outside a paint; false when that cannot be done,
+  /// as for a panel not shown on the screen.
   bool DrawFieldNow();
   void RenderLEDImages();
   void StartLEDImage(wxDC& dc, const wxBrush& background) const;

@@ -40,7 +40,7 @@ wxSize LedFieldPicture::GetSize() const {
 }
 
 std::unique_ptr<LedFieldPicture::Buffer> LedFieldPicture::MakeBuffer(wxSize size) const {
-  return std::make_unique<Buffer>(m_onServer ? m_window : nullptr, size.x, size.y);
+  return std::make_unique<Buffer>(KeptBeside(), size.x, size.y);
 }
 
 void LedFieldPicture::Update(const MatrixObject& field, const LedLook& look) {
@@ -130,9 +130,9 @@ const LedFieldPicture::Buffer& LedFieldPicture::Block(const MatrixObject& field,
   m_raster.ComposeBlock(field, block, look, m_blockPixels);
   const int width = block.columns * m_raster.GetTileWidth();
   const int height = block.rows * m_raster.GetTileHeight();
-  std::unique_ptr<Buffer> drawn = MakeBuffer({width, height});
-  drawn->Put_Pixels(m_blockPixels.data(), width, height, 0, 0);
-  return m_blocks.Add(m_key, std::move(*drawn), static_cast<std::size_t>(width) * height);
+  Buffer drawn(KeptBeside(), width, height);
+  drawn.Put_Pixels(m_blockPixels.data(), width, height, 0, 0);
+  return m_blocks.Add(m_key, std::move(drawn), static_cast<std::size_t>(width) * height);
 }
 
 void LedFieldPicture::DrawOn(wxDC& dc) const {

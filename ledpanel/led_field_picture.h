@@ -37,6 +37,8 @@ class LedFieldPicture {
 
  private:
   using Buffer = platform::Kept_Picture;
+  /// The window new pictures are kept beside; none keeps them in memory.
+  const wxWindow* KeptBeside() const { return m_onServer ? m_window : nullptr; }
   std::unique_ptr<Buffer> MakeBuffer(wxSize size) const;
   void DrawWhole(const MatrixObject& field, const LedLook& look);
   void Move(int columns, int rows, const MatrixObject& field, const LedLook& look);

@@ -17,11 +17,15 @@ GdkWindow* X_Window_Of(const wxWindow* window) {
   return drawn && GDK_IS_X11_WINDOW(drawn) ? drawn : nullptr;
 }
 
-// Copies with the source's pixels as they are: nothing here is translucent.
-void Paint_Source(cairo_t* context, cairo_surface_t* source, double x, double y) {
+// Copies the source, its top-left corner at (source_x, source_y), into the rectangle
+// with its pixels as they are: nothing here is translucent.
+void Copy_Into(cairo_t* context, cairo_surface_t* source, int source_x, int source_y, int x, int y,
+               int width, int height) {
   cairo_set_operator(context, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_surface(context, source, x, y);
+  cairo_set_source_surface(context, source, source_x, source_y);
   cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_NEAREST);
+  cairo_rectangle(context, x, y, width, height);
+  cairo_fill(context);
 }
 
 }  // namespace
@@ -69,9 +73,7 @@ void platform::Kept_Picture::Put_Pixels(const std::uint8_t* rgb, int width, int 
           std::uint32_t{rgb[0]} << 16 | std::uint32_t{rgb[1]} << 8 | rgb[2];
   cairo_surface_t* source = cairo_image_surface_create_for_data(
       reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_RGB24, width, height, stride);
-  Paint_Source(m_context, source, x, y);
-  cairo_rectangle(m_context, x, y, width, height);
-  cairo_fill(m_context);
+  Copy_Into(m_context, source, x, y, x, y, width, height);
   // The context lets go of the pixels, which end with this call.
   cairo_set_source_rgb(m_context, 0, 0, 0);
   cairo_surface_destroy(source);
@@ -80,9 +82,7 @@ void platform::Kept_Picture::Put_Pixels(const std::uint8_t* rgb, int width, int 
 void platform::Kept_Picture::Put_Part(const Kept_Picture& from, int from_x, int from_y, int width,
                                       int height, int x, int y) {
   if (width <= 0 || height <= 0) return;
-  Paint_Source(m_context, from.m_surface, x - from_x, y - from_y);
-  cairo_rectangle(m_context, x, y, width, height);
-  cairo_fill(m_context);
+  Copy_Into(m_context, from.m_surface, x - from_x, y - from_y, x, y, width, height);
 }
 
 void platform::Kept_Picture::Put(const Kept_Picture& from, int x, int y) {
@@ -95,9 +95,7 @@ void platform::Kept_Picture::Draw_On(wxDC& dc) const {
   auto* context = graphics ? static_cast<cairo_t*>(graphics->GetNativeContext()) : nullptr;
   if (!context) return;
   cairo_save(context);
-  Paint_Source(context, m_surface, 0, 0);
-  cairo_rectangle(context, 0, 0, m_width, m_height);
-  cairo_fill(context);
+  Copy_Into(context, m_surface, 0, 0, 0, 0, m_width, m_height);
   cairo_restore(context);
 }
 
@@ -110,9 +108,7 @@ bool platform::Kept_Picture::Draw_Now(wxWindow& window) const {
   G_GNUC_BEGIN_IGNORE_DEPRECATIONS
   cairo_t* context = gdk_cairo_create(target);
   G_GNUC_END_IGNORE_DEPRECATIONS
-  Paint_Source(context, m_surface, 0, 0);
-  cairo_rectangle(context, 0, 0, m_width, m_height);
-  cairo_fill(context);
+  Copy_Into(context, m_surface, 0, 0, 0, 0, m_width, m_height);
   cairo_destroy(context);
   return true;
 }
