@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format libclang-rt-14-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb openbox trayer xdotool x11-utils faketime xcompmgr imagemagick
+  xvfb openbox metacity fluxbox trayer xdotool x11-utils faketime xcompmgr imagemagick
   valgrind xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
 )
 
