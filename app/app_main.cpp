@@ -1,6 +1,7 @@
 #include <wx/image.h>
 #include <wx/init.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/my_app.h"
@@ -14,6 +15,7 @@
 #include "items/window_icon.h"
 #include "platform/alsa_sound.h"
 #include "platform/exit_signals.h"
+#include "platform/folder_claim.h"
 #include "platform/monotonic_tick_timer.h"
 #include "platform/power_control.h"
 #include "platform/program_folder.h"
@@ -27,6 +29,13 @@ int App_Main() {
   // event loop, which saves as "Exit" does.
   const int exit_signals = platform::Catch_Exit_Signals();
   platform::Enter_Program_Folder();
+  // A second Tockward on the folder would show every frame and alert twice, and the one
+  // that ends last would save over what was changed in the other.
+  const platform::Folder_Claim claim(".");
+  if (claim.Held_Elsewhere()) {
+    std::fputs("Can't start 'Tockward': it already runs from this folder\n", stderr);
+    return 0;
+  }
   Make_Item_Tables();
   Make_LED_Panels();
   Load_Items(std::string(ITEM_FOLDER));
