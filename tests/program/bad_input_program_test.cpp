@@ -20,6 +20,7 @@
 #include "items/line_file.h"
 #include "tests/program/alert_presses.h"
 #include "tests/program/desktop_suite.h"
+#include "tests/program/folder_state.h"
 #include "tests/program/item_file_text.h"
 #include "tests/program/program_harness.h"
 #include "tests/program/tray_menu.h"
@@ -82,36 +83,6 @@ std::string With_Line(const std::string& bytes, int number, const std::string& l
   for (int i = 1; i < number; ++i) start = bytes.find("\r\n", start) + 2;
   const size_t end = bytes.find("\r\n", start);
   return bytes.substr(0, start) + line + bytes.substr(end);
-}
-
-// --- what the folder holds, before and after ---
-
-/// A file's bytes, a link's target, or for a file this process cannot read its size and time.
-struct Entry_State {
-  fs::file_type type = fs::file_type::none;
-  std::string content;
-  bool operator==(const Entry_State&) const = default;
-};
-using Folder_State = std::map<std::string, Entry_State>;
-
-Folder_State State_Of(const fs::path& root) {
-  Folder_State state;
-  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
-       ++it) {
-    Entry_State entry{it->symlink_status().type(), {}};
-    if (entry.type == fs::file_type::symlink) {
-      entry.content = fs::read_symlink(it->path()).string();
-    } else if (entry.type == fs::file_type::regular) {
-      std::ifstream in(it->path(), std::ios::binary);
-      if (in)
-        entry.content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-      else
-        entry.content = "unreadable, " + std::to_string(it->file_size()) + " bytes, written " +
-                        std::to_string(it->last_write_time().time_since_epoch().count());
-    }
-    state[fs::relative(it->path(), root).string()] = std::move(entry);
-  }
-  return state;
 }
 
 bool Opens_For_Reading(const fs::path& path) {
