@@ -5,8 +5,10 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "companion/picture_guard.h"
+#include "companion/png_palette.h"
 #include "items/picture_limit.h"
 #include "platform/readable_file.h"
 
@@ -27,6 +29,8 @@ std::optional<Rgba_Image> Load_Image(const std::string& path) {
   if (!claimed || claimed->width <= 0 || claimed->height <= 0 ||
       static_cast<long long>(claimed->width) * claimed->height > MOST_PICTURE_PIXELS)
     return std::nullopt;
+  if (std::optional<std::string> padded = With_Whole_Palette(bytes)) bytes = std::move(*padded);
+  if (bytes.size() > INT_MAX) return std::nullopt;
 
   int width = 0, height = 0, channels = 0;
   const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(

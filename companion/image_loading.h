@@ -17,6 +17,7 @@ struct Picture_Size {
 std::optional<Picture_Size> Claimed_Size(std::string_view bytes);
 
 /// Loads a picture in any format the image library reads (PNG, JPEG, BMP, GIF, TGA,
-/// …) as 8-bit RGBA; nothing when it cannot be read, is corrupt, or is larger than
-/// a screen (more than 16384 pixels a side or 7680 x 4320 in all).
+/// …) as 8-bit RGBA; nothing when it cannot be read, is corrupt, is a PNG that
+/// Tockward's guard refuses, or is larger than a screen (more than 16384 pixels a side
+/// or 7680 x 4320 in all). A palette index past the palette reads opaque black.
 std::optional<Rgba_Image> Load_Image(const std::string& path);

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstddef>
 
+#include "items/png_guard.h"
+
 // The checks read a header the way the image library does, byte for byte, so that
 // they see every number and table it would.
 
@@ -150,5 +152,6 @@ bool Jpeg_Tables_Fit(std::string_view bytes) {
 }  // namespace
 
 bool Library_Reads_Safely(std::string_view bytes) {
+  if (Has_Png_Signature(bytes)) return Is_Guarded_Png(bytes);
   return Pnm_Header_Safe(bytes) && Jpeg_Tables_Fit(bytes);
 }

@@ -7,6 +7,9 @@
 
 #include "companion/png_writer.h"
 #include "companion/tests/picture_bytes.h"
+#include "companion/tests/png_decoding.h"
+#include "items/png_guard.h"
+#include "tests/support/png_bytes.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -144,6 +147,138 @@ TEST(load_image, a_picture_shorter_than_its_header_claims_is_black_where_its_dat
           first_wrong = std::to_string(x) + ", " + std::to_string(y);
       }
     EXPECT_EQ(first_wrong, "") << name;
+  }
+}
+
+// Tockward's guard and Glyphpress judge a PNG's bytes alike: what one refuses the
+// other does not load, whatever the image library would have made of it.
+TEST(load_image, loads_exactly_the_pngs_that_tockward_lets_through) {
+  using namespace testing_support;
+  const std::string header = std::string(PNG_SIGNATURE) + Grey_Header_Chunk(288, 87, 8);
+  const std::string small = Black_Grey_Png(16, 28);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"image_data_claiming_a_gigabyte.png", Png_With_Image_Data_Claiming_A_Gigabyte(), false},
+      {"second_image_data_claiming_a_gigabyte.png",
+       Png_With_A_Second_Image_Data_Claiming_A_Gigabyte(), false},
+      {"text_chunk_claiming_2_gb.png", header + Lying_Chunk(0x7FFFFFF0, "tEXt", 64), false},
+      {"cut_inside_the_end.png", small.substr(0, small.size() - 1), false},
+      {"small.png", small, true},
+      {"one_pixel.png", Black_Grey_Png(1, 1), true},
+      {"palette.png",
+       Palette_Png({.width = 2,
+                    .height = 1,
+                    .bits = 8,
+                    .palette = {1, 2, 3},
+                    .alphas = {},
+                    .indices = {0, 0}}),
+       true},
+  };
+  Temp_Folder folder;
+  for (const Case& c : cases) {
+    Write_File(folder.Path() / c.name, c.bytes);
+    ASSERT_EQ(Is_Guarded_Png(c.bytes), c.loads) << c.name;
+    EXPECT_EQ(Load_Image(folder / c.name).has_value(), c.loads) << c.name;
+    EXPECT_EQ(Claimed_Size(c.bytes).has_value(), c.loads) << c.name;
+  }
+}
+
+// The image library keeps its palette on its stack; leaving a pattern there beforehand
+// makes any entry it reads without having filled it show.
+[[gnu::noinline]] void Leave_A_Pattern_On_The_Stack() {
+  volatile std::uint8_t pattern[1 << 16];
+  for (std::size_t i = 0; i < sizeof pattern; ++i)
+    pattern[i] = static_cast<std::uint8_t>(i * 7 + 1);
+}
+
+// Each pixel an index from 0 to all its bit depth can index, over a palette of red and
+// green (red only at 1 bit): an index past the palette reads opaque black, as libpng,
+// Tockward's loader, reads it.
+TEST(load_image, a_palette_index_past_the_palette_reads_opaque_black_at_every_bit_depth) {
+  using testing_support::Palette_Picture;
+  constexpr unsigned Red = 0xC81E0AFF, Green = 0x14B43CFF, Black = 0x000000FF;
+  Temp_Folder folder;
+  for (const int bits : {1, 2, 4, 8}) {
+    const std::uint32_t indexable = 1U << bits;
+    Palette_Picture picture{.width = indexable,
+                            .height = 2,
+                            .bits = bits,
+                            .palette = {200, 30, 10, 20, 180, 60},
+                            .alphas = {},
+                            .indices = {}};
+    if (bits == 1) picture.palette.resize(3);
+    for (std::uint32_t i = 0; i < picture.width * picture.height; ++i)
+      picture.indices.push_back(static_cast<std::uint8_t>(i % indexable));
+    const std::string name = std::to_string(bits) + "-bit.png";
+    Write_File(folder.Path() / name, testing_support::Palette_Png(picture));
+
+    Leave_A_Pattern_On_The_Stack();
+    const auto loaded = Load_Image(folder / name);
+    const auto reference = Decode_Png((folder / name));
+    ASSERT_TRUE(loaded && reference) << name;
+    EXPECT_EQ(loaded->pixels, reference->image.pixels) << name;
+    const std::size_t entries = picture.palette.size() / 3;
+    for (std::uint32_t index = 0; index < indexable; ++index) {
+      const unsigned expected = index == 0 ? Red : index == 1 && entries > 1 ? Green : Black;
+      EXPECT_EQ(Pixel_At(*loaded, static_cast<int>(index), 1), expected)
+          << name << " index " << index;
+    }
+  }
+}
+
+// What the library judges of the palette in the file stays as it was: a transparency
+// chunk keeps its entries' alpha beside the opaque padding; one longer than the
+// palette, and an empty palette, are refused; a palette of more entries than the
+// depth can index is taken as it is.
+TEST(load_image, a_short_palette_is_judged_as_the_file_gives_it) {
+  using testing_support::Palette_Png;
+  const std::vector<std::uint8_t> red_and_green{200, 30, 10, 20, 180, 60};
+  struct Case {
+    const char* name;
+    testing_support::Palette_Picture picture;
+    std::vector<unsigned> pixels;  // none: refused
+  };
+  const Case cases[] = {
+      {"alpha.png",
+       {.width = 3,
+        .height = 1,
+        .bits = 2,
+        .palette = red_and_green,
+        .alphas = {0x40},
+        .indices = {0, 1, 3}},
+       {0xC81E0A40, 0x14B43CFF, 0x000000FF}},
+      {"long-alpha.png",
+       {.width = 3,
+        .height = 1,
+        .bits = 2,
+        .palette = red_and_green,
+        .alphas = {1, 2, 3},
+        .indices = {0, 1, 3}},
+       {}},
+      {"empty.png",
+       {.width = 2, .height = 1, .bits = 2, .palette = {}, .alphas = {}, .indices = {0, 1}},
+       {}},
+      {"more-than-indexed.png",
+       {.width = 2,
+        .height = 1,
+        .bits = 1,
+        .palette = {200, 30, 10, 20, 180, 60, 1, 2, 3},
+        .alphas = {},
+        .indices = {0, 1}},
+       {0xC81E0AFF, 0x14B43CFF}},
+  };
+  Temp_Folder folder;
+  for (const Case& c : cases) {
+    Write_File(folder.Path() / c.name, Palette_Png(c.picture));
+    Leave_A_Pattern_On_The_Stack();
+    const auto loaded = Load_Image(folder / c.name);
+    ASSERT_EQ(loaded.has_value(), !c.pixels.empty()) << c.name;
+    for (std::size_t x = 0; loaded && x < c.pixels.size(); ++x)
+      EXPECT_EQ(Pixel_At(*loaded, static_cast<int>(x), 0), c.pixels[x]) << c.name << " " << x;
   }
 }
 

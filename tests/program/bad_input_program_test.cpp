@@ -504,7 +504,8 @@ std::vector<Bad_Input> Cases() {
 
       {.name = "pictures_that_are_not_png",
        .readme = "A picture image that is no PNG draws nothing; Glyphpress takes any image format "
-                 "it can read.",
+                 "it can read, but a PNG only when Tockward takes it too. A palette index past the "
+                 "palette draws opaque black in both.",
        .make =
            [](const Program_Folder_Copy& folder) {
              const std::string brass = "countdown/style/Brass/";

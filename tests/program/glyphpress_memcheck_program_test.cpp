@@ -13,9 +13,13 @@ using namespace program_test;
 constexpr int Memcheck_Found_Errors = 99;
 
 // Pictures cut short of what their headers claim leave pixels that the image library
-// never writes; none of them may reach the window, the PNG encoder or the title files.
-TEST_F(Glyphpress_Run, titles_on_cut_short_pictures_use_no_uninitialised_memory) {
-  const int titles = Countdowns_On_Cut_Short_Pictures();
+// never writes, and palette pictures whose pixels index past their palette would have
+// it read colours from a table it never filled; none of it may reach the window, the
+// PNG encoder or the title files.
+TEST_F(Glyphpress_Run,
+       titles_on_cut_short_pictures_and_past_their_palette_use_no_uninitialised_memory) {
+  Countdowns_On_Cut_Short_Pictures();
+  const int titles = Countdowns_On_Pictures_Past_Their_Palette();
   const Temp_Folder log("glyphpress-memcheck");
   const int status = Run({.prefix = {"valgrind", "--tool=memcheck", "--track-origins=yes",
                                      "--error-exitcode=" + std::to_string(Memcheck_Found_Errors),

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "companion/tests/picture_bytes.h"
 #include "tests/program/desktop_suite.h"
 #include "tests/program/program_harness.h"
+#include "tests/support/png_bytes.h"
 
 namespace program_test {
 
@@ -35,16 +38,48 @@ class Glyphpress_Run : public Desktop_Suite {
   // 87 rows, in the demo's style 3 but for the picture; how many, which are the title
   // images countdown/title/1/0.png onwards.
   int Countdowns_On_Cut_Short_Pictures() const {
+    std::vector<Named_Picture> pictures;
+    for (const Picture_File& picture : Uncompressed_Pictures(288, 87, 200, 100, 50))
+      pictures.push_back({picture.name, Cut_Short(picture, 288, 30)});
+    return Countdowns_On(pictures);
+  }
+  // A countdown each on palette PNGs of 1, 2, 4 and 8 bits whose palette holds one
+  // entry, (200, 100, 50): their top 57 rows use the highest index the depth has, past
+  // the palette, their bottom 30 rows the entry; how many, as above.
+  int Countdowns_On_Pictures_Past_Their_Palette() const {
+    std::vector<Named_Picture> pictures;
+    for (const int bits : {1, 2, 4, 8}) {
+      testing_support::Palette_Picture picture{.width = 288,
+                                               .height = 87,
+                                               .bits = bits,
+                                               .palette = {200, 100, 50},
+                                               .alphas = {},
+                                               .indices = {}};
+      const auto past = static_cast<std::uint8_t>((1 << bits) - 1);
+      for (int y = 0; y < 87; ++y)
+        picture.indices.insert(picture.indices.end(), 288, y < 57 ? past : 0);
+      pictures.push_back(
+          {"past-" + std::to_string(bits) + ".png", testing_support::Palette_Png(picture)});
+    }
+    return Countdowns_On(pictures);
+  }
+  struct Named_Picture {
+    std::string name;
+    std::string bytes;
+  };
+  // A countdown each on these pictures of the folder "Own", in the demo's style 3 but
+  // for the picture; how many such countdowns there are now, which are the title images
+  // countdown/title/1/0.png onwards (in listing order, not in the order given).
+  int Countdowns_On(const std::vector<Named_Picture>& pictures) const {
     const std::string demo_style = folder.Read("countdown/style/3.sty");
-    int count = 0;
-    for (const Picture_File& picture : Uncompressed_Pictures(288, 87, 200, 100, 50)) {
-      const int style = 20 + count++;
-      folder.Write("countdown/style/Cut/" + picture.name, Cut_Short(picture, 288, 30));
+    for (const Named_Picture& picture : pictures) {
+      const int style = 20 + m_pictured++;
+      folder.Write("countdown/style/Own/" + picture.name, picture.bytes);
       folder.Write("countdown/style/" + std::to_string(style) + ".sty",
-                   With_Picture(demo_style, "Cut", picture.name));
+                   With_Picture(demo_style, "Own", picture.name));
       Countdown(picture.name + ".cdw", style);
     }
-    return count;
+    return m_pictured;
   }
   // Runs Glyphpress to its end; its exit status.
   int Run(const Run_Options& options, bool expect_window, std::chrono::milliseconds timeout = 30s) {
@@ -56,6 +91,7 @@ class Glyphpress_Run : public Desktop_Suite {
     int status = -1;
     EXPECT_TRUE(glyphpress.Wait_For_Exit(timeout, &status));
     EXPECT_EQ(glyphpress.Stderr(), "");
+    peak_resident_kilobytes = glyphpress.Peak_Resident_Kilobytes();
     return status;
   }
   bool Tockward_Started_Once() const {
@@ -65,8 +101,10 @@ class Glyphpress_Run : public Desktop_Suite {
   }
 
   Program_Folder_Copy folder;
+  long peak_resident_kilobytes = 0;  ///< of the latest run
 
  private:
+  mutable int m_pictured = 0;
   static constexpr char Tockward_Stand_In[] =
       "#!/bin/sh\n"
       "echo \"$# arguments, in $(pwd)\" >> \"$(dirname \"$0\")/tockward-started.log\"\n";

@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -177,7 +178,9 @@ bool Running_Program::Running() {
     return true;
   kill(-m_pid, SIGKILL);  // anything it left behind in its group
   int raw = 0;
-  waitpid(m_pid, &raw, 0);
+  struct rusage usage {};
+  wait4(m_pid, &raw, 0, &usage);
+  m_peak_resident_kilobytes = usage.ru_maxrss;
   m_status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
   return false;
 }

@@ -94,6 +94,8 @@ class Running_Program {
   /// True when it ended within the timeout; its exit status (or 128 + signal) in status.
   bool Wait_For_Exit(std::chrono::milliseconds timeout, int* status = nullptr);
   bool Running();
+  /// The peak resident memory of the ended program, in KiB; 0 while it runs.
+  long Peak_Resident_Kilobytes() const { return m_peak_resident_kilobytes; }
   void Signal(int signal) const;
   std::string Stdout() const;
   std::string Stderr() const;
@@ -103,6 +105,7 @@ class Running_Program {
 
   pid_t m_pid = -1;
   int m_status = -1;
+  long m_peak_resident_kilobytes = 0;
   std::unique_ptr<Temp_Folder> m_output;  ///< none for an adopted program
 };
 
