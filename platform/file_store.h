@@ -58,9 +58,9 @@ File_Store& Disk_File_Store();
 
 /// Removes the temporary files in the folder that a writer which no longer runs left
 /// behind (a save killed halfway); the temporaries of running writers, and every
-/// other file, stay. Files were once written beside their targets under the
-/// earlier name ".<target>.<pid>.tmp", without a serial: such a temporary goes too
-/// when `earlier_target` is given and takes its target's name.
+/// other file, stay. Temporaries once had the earlier name ".<target>.<pid>.tmp",
+/// without a serial: such a one goes too where `earlier_target` is given and accepts
+/// the name of the file it was written for.
 void Remove_Stale_Temporaries(
     const std::string& folder,
     const std::function<bool(std::string_view target)>& earlier_target = {});

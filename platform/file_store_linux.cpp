@@ -67,8 +67,8 @@ bool All_Digits(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-/// What the name of a temporary tells: whom it was written by and whether it has the
-/// serial that Create_Temporary adds, or is in the earlier form without one.
+/// What the name of a temporary tells: the file it was written for, its writer, and
+/// whether it has the serial that Create_Temporary adds or the earlier form without.
 struct Temporary_Name {
   std::string_view target;
   pid_t writer = 0;
@@ -78,7 +78,8 @@ struct Temporary_Name {
 /// ".<target>.<pid>-<serial>.tmp", or the earlier ".<target>.<pid>.tmp"; nothing for
 /// other names.
 std::optional<Temporary_Name> Temporary_Name_Of(std::string_view name) {
-  if (name.size() < 2 || name[0] != '.' || !name.ends_with(TEMPORARY_END)) return std::nullopt;
+  if (name.size() <= TEMPORARY_END.size() || name[0] != '.' || !name.ends_with(TEMPORARY_END))
+    return std::nullopt;
   name.remove_prefix(1);
   name.remove_suffix(TEMPORARY_END.size());
   const size_t dot = name.rfind('.');
