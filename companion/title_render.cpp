@@ -34,18 +34,21 @@ void Show_Test_Title(Title_Context& context) {
 }
 
 void Render_Title_Image(Title_Context& context, std::string_view text, int kind, int index,
-                        const Title_Style& style) {
-  if (style.skin != SKIN_PICTURE) return;
+                        const Item_Style& style) {
+  const auto* picture_style = std::get_if<Picture_Style>(&style);
+  if (!picture_style) return;
   Surface& surface = context.surface;
   surface.Set_Colour(White);
   surface.Clear();
   const bool stopwatch_kind = kind == KIND_STOPWATCH || kind == KIND_TIMER;
-  const auto picture = Load_Image(Picture_Path(context.program_folder, style.folder,
-                                               (stopwatch_kind ? "spw_" : "") + style.picture));
+  const auto picture =
+      Load_Image(Picture_Path(context.program_folder, picture_style->folder,
+                              (stopwatch_kind ? "spw_" : "") + picture_style->shape));
   if (!picture) return;
   surface.Draw_Image(*picture);
-  surface.Set_Colour({Channel(style.red), Channel(style.green), Channel(style.blue)});
-  Draw_Text_Centered(context, style.centre_x, style.top, text, true, false);
+  const Title_Place& title = picture_style->title;
+  surface.Set_Colour({Channel(title.red), Channel(title.green), Channel(title.blue)});
+  Draw_Text_Centered(context, title.centre_x, title.top, text, true, false);
   context.presenter.Present(surface);
   // A missing title folder means no image, silently.
   Save_Png(Title_Image_Path(context.program_folder, kind, index), surface.Pixels());

@@ -17,12 +17,6 @@ constexpr std::array<size_t, 6> Layout_Lines{
     Stopwatch_down_Layout.size(), Notification_Layout.size(), StickyNote_Layout.size()};
 static_assert(Layout_Lines.size() == static_cast<size_t>(Item_Tag::none));
 
-/// The path as the user knows it, without the "./" of the working directory.
-std::string Shown_Path(const std::string& folder, const std::string& name) {
-  const std::string path = folder + "/" + name;
-  return path.starts_with("./") ? path.substr(2) : path;
-}
-
 }  // namespace
 
 std::string_view Tag_Text(Item_Tag tag) {
@@ -54,7 +48,7 @@ void Read_Item_Files(const std::string& folder,
       continue;
     }
     if (outcome == platform::Read_Outcome::too_large)
-      std::fprintf(stderr, "Can't read '%s'\n", Shown_Path(folder, name).c_str());
+      std::fprintf(stderr, "Can't read '%s'\n", (folder + "/" + name).c_str());
     if (unreadable) unreadable({std::move(name), tag});
   }
 }

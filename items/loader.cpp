@@ -3,6 +3,7 @@
 #include "items/item_entries.h"
 #include "items/item_places.h"
 #include "items/item_tables.h"
+#include "items/program_layout.h"
 #include "items/record_lines.h"
 #include "platform/file_store.h"
 
@@ -35,11 +36,13 @@ int Load_Items(const std::string& folder) {
   Countdown_Count = Countup_Count = Notification_Count = 0;
   Stopwatch_Count = Stopwatch_down_Count = StickyNote_Count = 0;
   Forget_Item_Places();
+  // The folder as the savers write it.
+  const std::string items = Relative_Folder(folder);
   // Before any save of this run: a temporary of ours is never an item.
-  platform::Remove_Stale_Temporaries("." + folder);
+  platform::Remove_Stale_Temporaries(items);
 
   Read_Item_Files(
-      "." + folder,
+      items,
       [](const Item_Entry& entry, std::string&& bytes) {
         Line_Stream stream(std::move(bytes));
         const auto load = [&](auto& table, int& count, const auto& layout) {

@@ -11,7 +11,15 @@
 /// Tockward makes the program folder).
 inline constexpr std::string_view ITEM_FOLDER = "/countdown";
 
-/// "countdown", relative to the working directory: where Tockward writes its items.
+/// The folder named after the program folder, as ITEM_FOLDER names the item folder.
+std::string Folder_In(const std::string& program_folder, std::string_view folder);
+
+/// The same folder from the working directory, which Tockward makes the program
+/// folder: "countdown" for ITEM_FOLDER.
+std::string Relative_Folder(std::string_view folder);
+
+/// "countdown", relative to the working directory: where Tockward reads and writes
+/// its items.
 std::string Relative_Item_Folder();
 
 /// countdown/<name>, relative to the working directory.
@@ -30,3 +38,6 @@ std::string Title_Folder(const std::string& program_folder, int kind);
 
 /// <program folder>/countdown/title/<kind>/<index>.png
 std::string Title_Image_Path(const std::string& program_folder, int kind, int index);
+
+/// True for "<index>.png", the name of a title image in its folder.
+bool Is_Title_Image_Name(std::string_view name);

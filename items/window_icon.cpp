@@ -7,8 +7,11 @@
 
 wxIcon Window_Icon;
 
-void Load_Window_Icon() {
+wxIcon Load_Program_Icon() {
   wxLogNull quiet;  // a missing icon is handled by the tray frame, not by a log line
-  Window_Icon.LoadFile(To_Toolkit_Path(platform::Program_Folder() + "/Icon.ico"),
-                       wxBITMAP_TYPE_ICO);
+  wxIcon icon;
+  icon.LoadFile(To_Toolkit_Path(platform::Program_Folder() + "/Icon.ico"), wxBITMAP_TYPE_ICO);
+  return icon;
 }
+
+void Load_Window_Icon() { Window_Icon = Load_Program_Icon(); }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/seam.h"
 
@@ -56,7 +58,11 @@ File_Store& Disk_File_Store();
 
 /// Removes the temporary files in the folder that a writer which no longer runs left
 /// behind (a save killed halfway); the temporaries of running writers, and every
-/// other file, stay.
-void Remove_Stale_Temporaries(const std::string& folder);
+/// other file, stay. Temporaries once had the earlier name ".<target>.<pid>.tmp",
+/// without a serial: such a one goes too where `earlier_target` is given and accepts
+/// the name of the file it was written for.
+void Remove_Stale_Temporaries(
+    const std::string& folder,
+    const std::function<bool(std::string_view target)>& earlier_target = {});
 
 }  // namespace platform

@@ -67,22 +67,36 @@ bool All_Digits(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-/// The writer's pid of a name that Create_Temporary makes; nothing for other names.
-std::optional<pid_t> Writer_Of_Temporary(std::string_view name) {
-  if (name.size() < 2 || name[0] != '.' || !name.ends_with(TEMPORARY_END)) return std::nullopt;
-  name.remove_suffix(TEMPORARY_END.size());
-  const size_t dash = name.rfind('-');
-  if (dash == std::string_view::npos || !All_Digits(name.substr(dash + 1))) return std::nullopt;
-  name = name.substr(0, dash);
-  const size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos || dot < 2) return std::nullopt;  // ".<target>." first
-  const std::string_view digits = name.substr(dot + 1);
-  pid_t pid = 0;
-  if (!All_Digits(digits) ||
-      std::from_chars(digits.data(), digits.data() + digits.size(), pid).ec != std::errc() ||
-      pid <= 0)
+/// What the name of a temporary tells: the file it was written for, its writer, and
+/// whether it has the serial that Create_Temporary adds or the earlier form without.
+struct Temporary_Name {
+  std::string_view target;
+  pid_t writer = 0;
+  bool serial = false;
+};
+
+/// ".<target>.<pid>-<serial>.tmp", or the earlier ".<target>.<pid>.tmp"; nothing for
+/// other names.
+std::optional<Temporary_Name> Temporary_Name_Of(std::string_view name) {
+  if (name.size() <= TEMPORARY_END.size() || name[0] != '.' || !name.ends_with(TEMPORARY_END))
     return std::nullopt;
-  return pid;
+  name.remove_prefix(1);
+  name.remove_suffix(TEMPORARY_END.size());
+  const size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+  Temporary_Name temporary{.target = name.substr(0, dot)};
+  std::string_view digits = name.substr(dot + 1);
+  if (const size_t dash = digits.rfind('-'); dash != std::string_view::npos) {
+    if (!All_Digits(digits.substr(dash + 1))) return std::nullopt;
+    digits = digits.substr(0, dash);
+    temporary.serial = true;
+  }
+  if (!All_Digits(digits) ||
+      std::from_chars(digits.data(), digits.data() + digits.size(), temporary.writer).ec !=
+          std::errc() ||
+      temporary.writer <= 0)
+    return std::nullopt;
+  return temporary;
 }
 
 bool Is_Running(pid_t pid) { return kill(pid, 0) == 0 || errno == EPERM; }
@@ -190,10 +204,12 @@ bool File_Store::Put_In_Place(const Staged_File&) { return false; }
 bool File_Store::Move(const std::string&, const std::string&) { return false; }
 bool File_Store::Remove(const std::string&) { return false; }
 
-void Remove_Stale_Temporaries(const std::string& folder) {
+void Remove_Stale_Temporaries(const std::string& folder,
+                              const std::function<bool(std::string_view)>& earlier_target) {
   for (const std::string& name : List_Folder(folder)) {
-    const std::optional<pid_t> writer = Writer_Of_Temporary(name);
-    if (!writer || Is_Running(*writer)) continue;
+    const std::optional<Temporary_Name> temporary = Temporary_Name_Of(name);
+    if (!temporary || Is_Running(temporary->writer)) continue;
+    if (!temporary->serial && !(earlier_target && earlier_target(temporary->target))) continue;
     const std::string path = folder + "/" + name;
     struct stat entry {};
     // Only a plain file: a link or folder of that name was never ours.

@@ -1,7 +1,6 @@
 #include "tray/trayframe.h"
 
 #include <wx/bmpbndl.h>
-#include <wx/log.h>
 
 #include <array>
 #include <cstddef>
@@ -10,6 +9,7 @@
 #include <span>
 
 #include "items/open_url.h"
+#include "items/window_icon.h"
 #include "platform/program_folder.h"
 #include "tray/exit_saving.h"
 #include "tray/list_commands.h"
@@ -45,10 +45,7 @@ Trayframe::Trayframe(wxWindow* parent, wxWindowID id, const wxString& title, con
 Trayframe::~Trayframe() = default;
 
 void Trayframe::OnInit() {
-  {
-    wxLogNull quiet;  // the one message below is the program's only report
-    Icon.LoadFile("Icon.ico", wxBITMAP_TYPE_ICO);
-  }
+  Icon = Load_Program_Icon();
   if (!Icon.IsOk()) {
     std::fputs("Can't load 'Icon.ico'", stderr);
     std::fflush(stderr);

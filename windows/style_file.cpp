@@ -30,6 +30,12 @@ Item_Style Read_Style(const std::string& path) {
         place.x = Read_Int(style);
         place.y = Read_Int(style);
       }
+      Title_Place& title = picture.title;
+      title.red = Read_Int(style);
+      title.green = Read_Int(style);
+      title.blue = Read_Int(style);
+      title.centre_x = Read_Int(style);
+      title.top = Read_Int(style);
       return picture;
     }
     default: return {};

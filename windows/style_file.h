@@ -25,16 +25,26 @@ struct Draw_Point {
 
 inline constexpr int DIGIT_PLACES = 12;
 
-/// Shaped picture: folder, shape and background images, and the twelve digit places.
+/// Where Glyphpress draws an item's name on its title image, and in which colour.
+struct Title_Place {
+  int red = 0, green = 0, blue = 0;
+  int centre_x = 0;  ///< the horizontal centre of the name
+  int top = 0;
+};
+
+/// Shaped picture: folder, shape and background images, the twelve digit places, and
+/// the title's place (lines 29 to 33), which only Glyphpress draws with.
 struct Picture_Style {
   std::string folder;
-  std::string shape;
+  std::string shape;  ///< also the picture under Glyphpress's title
   std::string background;
   std::array<Draw_Point, DIGIT_PLACES> places{};
+  Title_Place title;
 };
 
 /// What a style file asks for; monostate when it builds no frame (a missing or
 /// unreadable file, an unknown skin kind, or a line 2 other than 1).
 using Item_Style = std::variant<std::monostate, Plain_Style, LED_Style, Picture_Style>;
 
+/// The one reading of a style file, for both programs.
 Item_Style Read_Style(const std::string& path);

@@ -19,7 +19,7 @@ void Render_And_Encode_Title(benchmark::State& state) {
   fs::create_directories(program.Path() / "countdown/title/1");
   fs::copy_file(fs::path(PROGRAM_FOLDER) / "countdown/style/Brass/shape.png",
                 program.Path() / "countdown/style/Brass/shape.png");
-  const Title_Style style = Read_Title_Style(Style_Path(PROGRAM_FOLDER, 3, false));
+  const Item_Style style = Read_Style(Style_Path(PROGRAM_FOLDER, 3, false));
   Title_Font font(PROGRAM_FOLDER "/media/RomanSerif.ttf");
   No_Window no_window;
   Title_Context context{program.Path().string(), font, no_window};

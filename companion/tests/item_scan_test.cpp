@@ -7,6 +7,7 @@
 
 #include "companion/png_writer.h"
 #include "companion/tests/png_decoding.h"
+#include "items/item_heading.h"
 #include "items/item_tables.h"
 #include "items/loader.h"
 #include "platform/folder_listing.h"
@@ -129,6 +130,49 @@ TEST_F(Scan, an_index_is_used_up_by_every_readable_item_file_of_its_kind_with_or
   const auto image = Decode_Png(Title(1, 3));
   ASSERT_TRUE(image);
   EXPECT_EQ(Pixel_At(image->image, 2, 84), colours[listed[3][1] - '0']);
+}
+
+TEST_F(Scan, takes_each_items_name_and_style_number_as_tockwards_loader_reads_them) {
+  using namespace std::string_literals;
+  std::string spare_lines;
+  for (int line = 0; line < 50; ++line) spare_lines += "9\r\n";
+  const struct {
+    const char* file;
+    std::string bytes;
+    std::string name;
+    int style;
+  } cases[] = {
+      {"a.cdw", "Caf\xE9\r\n1\r\n2\r\n3\r\n0\r\n$1F\r\n" + spare_lines, "Caf\xE9", 31},
+      // A NUL ends a line: what follows it is line 2, and line 6 is the "4".
+      {"b.ups", "Up\0x\r\n1\r\n2\r\n3\r\n4\r\n5\r\n"s, "Up", 4},
+      {"c.spw", "Lap", "Lap", 0},
+      {"d.sdw", "Eg\rgs\n0\n0\n0\n0\n  -7 styles\n" + spare_lines, "Eggs", -7},
+  };
+  for (const auto& c : cases) Write_File(program.Path() / "countdown" / c.file, c.bytes);
+  Write_File(program.Path() / "countdown/e.nof", "Notice\r\n");
+
+  std::vector<Item_Heading> read;
+  Read_Item_Files((program.Path() / "countdown").string(),
+                  [&](const Item_Entry& entry, std::string&& bytes) {
+                    if (auto heading = Read_Item_Heading(entry.tag, std::move(bytes)))
+                      read.push_back(std::move(*heading));
+                  });
+  Load_In_Tockward();
+
+  ASSERT_EQ(read.size(), 4u) << "a notification has no heading";
+  std::vector<Item_Heading> loaded = {
+      {KIND_COUNTDOWN, Countdowns[0]->names, Countdowns[0]->window_type},
+      {KIND_COUNTUP, Countups[0]->name, Countups[0]->window_type},
+      {KIND_STOPWATCH, Stopwatches[0]->name, Stopwatches[0]->window_type},
+      {KIND_TIMER, Stopwatches_down[0]->name, Stopwatches_down[0]->window_type}};
+  for (const Item_Heading& heading : read) {
+    const Item_Heading& tockward = loaded[static_cast<size_t>(heading.kind - 1)];
+    const auto& expected = cases[heading.kind - 1];
+    EXPECT_EQ(heading.name, tockward.name) << expected.file;
+    EXPECT_EQ(heading.window_type, tockward.window_type) << expected.file;
+    EXPECT_EQ(heading.name, expected.name) << expected.file;
+    EXPECT_EQ(heading.window_type, expected.style) << expected.file;
+  }
 }
 
 TEST_F(Scan, stopwatches_and_timers_read_the_sty_file_and_draw_on_the_spw_picture) {

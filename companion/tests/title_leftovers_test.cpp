@@ -30,19 +30,6 @@ std::set<std::string> Names_In(const fs::path& folder) {
   return names;
 }
 
-TEST(png_temporary, names_the_writer_and_is_told_apart_from_other_names) {
-  const std::string name = ".12.png.4242.tmp";  // as an earlier Glyphpress wrote 12.png
-  const auto temporary = Png_Temporary_Of(name);
-  ASSERT_TRUE(temporary) << name;
-  EXPECT_EQ(temporary->target, "12.png");
-  EXPECT_EQ(temporary->writer, 4242);
-
-  for (const char* other :
-       {"12.png", ".12.png.tmp", "..4242.tmp", ".12.png.42x.tmp", ".12.png.-5.tmp", ".12.png.0.tmp",
-        "12.png.4242.tmp", ".12.png.4242.tmp~", ".12.png.99999999999999999999.tmp"})
-    EXPECT_FALSE(Png_Temporary_Of(other)) << other;
-}
-
 TEST(title_leftovers, removes_the_temporaries_of_ended_writers_only) {
   Temp_Folder program;
   const fs::path titles = program.Path() / "countdown" / "title";
@@ -57,8 +44,21 @@ TEST(title_leftovers, removes_the_temporaries_of_ended_writers_only) {
   const fs::path countdowns = titles / "1";
   Write_File(countdowns / (".5.png." + alive + ".tmp"), "being written");
   Write_File(countdowns / (".6.png." + alive + "-0.tmp"), "being written");
+  // The first process runs, though it is not ours to signal.
+  Write_File(countdowns / ".10.png.1.tmp", "being written");
+  Write_File(countdowns / ".11.png.1-0.tmp", "being written");
   Write_File(countdowns / (".notes.txt." + ended + ".tmp"), "not a title image");
   Write_File(countdowns / ("7.png." + ended + ".tmp"), "not hidden");
+  // Names no writer gives a temporary, in the earlier form or the store's.
+  const std::set<std::string> no_temporaries = {".12.png.tmp",
+                                                "..6.tmp",
+                                                ".12.png.42x.tmp",
+                                                ".12.png.-5.tmp",
+                                                ".12.png.0.tmp",
+                                                ".12.png." + ended + ".tmp~",
+                                                ".12.png.99999999999999999999.tmp",
+                                                ".12.png." + ended + "-x.tmp"};
+  for (const std::string& name : no_temporaries) Write_File(countdowns / name, "keep");
   fs::create_directory(countdowns / (".8.png." + ended + ".tmp"));
   fs::create_symlink(countdowns / "0.png", countdowns / (".9.png." + ended + ".tmp"));
   // Other folders are not ours to tidy.
@@ -69,20 +69,19 @@ TEST(title_leftovers, removes_the_temporaries_of_ended_writers_only) {
 
   for (const char* kind : {"2", "3", "4"})
     EXPECT_EQ(Names_In(titles / kind), (std::set<std::string>{"0.png"}));
-  EXPECT_EQ(
-      Names_In(countdowns),
-      (std::set<std::string>{"0.png", ".5.png." + alive + ".tmp", ".6.png." + alive + "-0.tmp",
-                             ".notes.txt." + ended + ".tmp", "7.png." + ended + ".tmp",
-                             ".8.png." + ended + ".tmp", ".9.png." + ended + ".tmp"}));
+  std::set<std::string> kept = {"0.png",
+                                ".5.png." + alive + ".tmp",
+                                ".6.png." + alive + "-0.tmp",
+                                ".10.png.1.tmp",
+                                ".11.png.1-0.tmp",
+                                ".notes.txt." + ended + ".tmp",
+                                "7.png." + ended + ".tmp",
+                                ".8.png." + ended + ".tmp",
+                                ".9.png." + ended + ".tmp"};
+  kept.insert(no_temporaries.begin(), no_temporaries.end());
+  EXPECT_EQ(Names_In(countdowns), kept);
   EXPECT_TRUE(fs::exists(titles / (".0.png." + ended + ".tmp")));
   EXPECT_TRUE(fs::exists(program.Path() / "countdown" / (".0.png." + ended + ".tmp")));
-}
-
-TEST(process_runs, for_this_process_and_the_first_but_not_for_an_ended_one) {
-  EXPECT_TRUE(Process_Runs(getpid()));
-  EXPECT_TRUE(Process_Runs(1)) << "not ours to signal, but running";
-  EXPECT_FALSE(Process_Runs(Ended_Process()));
-  EXPECT_FALSE(Process_Runs(0));
 }
 
 }  // namespace

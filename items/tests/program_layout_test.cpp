@@ -15,6 +15,15 @@ TEST(program_layout, names_the_files_both_programs_read_and_write) {
   EXPECT_EQ(ITEM_FOLDER, "/countdown");
   EXPECT_EQ(Relative_Item_Folder(), "countdown");
   EXPECT_EQ(Relative_Item_Path("7.cdw"), "countdown/7.cdw");
+  EXPECT_EQ(Folder_In("/p", ITEM_FOLDER), "/p/countdown");
+  EXPECT_EQ(Relative_Folder(ITEM_FOLDER), Relative_Item_Folder());
+  EXPECT_EQ(Relative_Folder(""), ".");
+}
+
+TEST(program_layout, tells_title_images_from_other_names_in_a_title_folder) {
+  for (const char* name : {"0.png", "12.png", "007.png"}) EXPECT_TRUE(Is_Title_Image_Name(name));
+  for (const char* name : {".png", "a.png", "1.PNG", "1.png.tmp", "-1.png", "1 .png", "1"})
+    EXPECT_FALSE(Is_Title_Image_Name(name)) << name;
 }
 
 }  // namespace

@@ -204,6 +204,7 @@ TEST(Remove_Stale_Temporaries, removes_only_temporaries_whose_writer_has_ended) 
       ".0.cdw.0-1.tmp",       // no pid is 0
       "0.cdw",
       "notes.tmp",
+      ".tmp",
   };
   Write_File(folder / stale, "half");
   for (const std::string& name : kept) Write_File(folder / name, "keep");

@@ -68,7 +68,7 @@ TEST(read_style, reads_the_picture_lines_in_order_and_missing_places_as_origin) 
   std::string bytes = "3\r\nBrass\r\nshape.png\r\nback.png\r\n";
   for (int p = 0; p < 12; ++p)
     bytes += std::to_string(10 + p) + "\r\n" + std::to_string(-p) + "\r\n";
-  bytes += "255\r\n0\r\n0\r\n144\r\n10\r\n";  // the title lines, not Tockward's
+  bytes += "255\r\n1\r\n$20\r\n144\r\n-10\r\nbeyond\r\n";  // the title lines, Glyphpress's
   Write_File(folder / "3.sty", bytes);
   const auto picture = std::get<Picture_Style>(Read_Style(folder / "3.sty"));
   EXPECT_EQ(picture.folder, "Brass");
@@ -78,12 +78,19 @@ TEST(read_style, reads_the_picture_lines_in_order_and_missing_places_as_origin) 
     EXPECT_EQ(picture.places[p].x, 10 + p) << p;
     EXPECT_EQ(picture.places[p].y, -p) << p;
   }
+  EXPECT_EQ(picture.title.red, 255);
+  EXPECT_EQ(picture.title.green, 1);
+  EXPECT_EQ(picture.title.blue, 32);
+  EXPECT_EQ(picture.title.centre_x, 144);
+  EXPECT_EQ(picture.title.top, -10);
 
   Write_File(folder / "4.sty", "3\r\nBrass\r\nshape.png\r\nback.png\r\n7\r\n");
   const auto short_picture = std::get<Picture_Style>(Read_Style(folder / "4.sty"));
   EXPECT_EQ(short_picture.places[0].x, 7);
   EXPECT_EQ(short_picture.places[0].y, 0);
   EXPECT_EQ(short_picture.places[11].x, 0);
+  EXPECT_EQ(short_picture.title.red, 0);
+  EXPECT_EQ(short_picture.title.top, 0);
 }
 
 TEST(two_digit_rule, pads_below_ten_only) {
