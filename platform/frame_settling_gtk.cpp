@@ -92,12 +92,21 @@ bool Toolkit_Knows(const wxTopLevelWindow& frame, const Frame_Decoration& decora
   return outer.x - client.x == decoration.width && outer.y - client.y == decoration.height;
 }
 
-// A frame resized since it was last sized is the user's size: it stays.
-void Size_Again(Frame_Settling& settling, const Frame_Decoration& decoration) {
+// A frame resized since it was last sized is the user's size: it stays. A frame whose
+// decoration the toolkit took in late, after the mapping, is asked for its size anew:
+// GTK may otherwise keep a frame of fixed size at a width of its own (1 px, seen
+// under fluxbox), which the toolkit does not know of.
+void Size_Again(Frame_Settling& settling, const Frame_Decoration& decoration, bool late) {
   wxTopLevelWindow& frame = *settling.frame;
   if (settling.sized_client && frame.GetClientSize() != *settling.sized_client) return;
   settling.sized(decoration);
-  settling.sized_client = frame.GetClientSize();
+  const wxSize client = frame.GetClientSize();
+  if (late) {
+    // The toolkit sends no resize when it believes the frame has that size already.
+    frame.SetClientSize(client + wxSize(1, 0));
+    frame.SetClientSize(client);
+  }
+  settling.sized_client = client;
 }
 
 // A centring waits for the decoration that the window manager reports; when it maps
@@ -132,7 +141,8 @@ void Settle(Frame_Settling& settling, Settle_Cause cause, bool waited) {
     return;
   }
   // Without a report the toolkit's estimate sizes the frame, as it made it.
-  if (settling.sized && reported) Size_Again(settling, *reported);
+  if (settling.sized && reported)
+    Size_Again(settling, *reported, waited || cause == Settle_Cause::Reported);
   Centre_Again(settling, reported ? *reported : Current_Decoration(frame), reported.has_value(),
                cause);
 }

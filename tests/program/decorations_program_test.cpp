@@ -101,6 +101,21 @@ bool Holds_Its_Controls(const Desktop& desktop, const std::string& window, int f
       10s);
 }
 
+int Brightness(Rgb pixel) { return pixel.red + pixel.green + pixel.blue; }
+
+/// In a window that cannot be resized: the lowest part of the control that column x
+/// runs through is its bottom edge, drawn darker than the face above it, and not its
+/// face cut off by the window's bottom.
+bool Bottom_Edge_Shown(const Window_Pixels& pixels, int x) {
+  const int bottom = pixels.Height() - 1;
+  const Rgb background = pixels.At(0, bottom);
+  int lowest = bottom;
+  while (lowest > 0 && pixels.At(x, lowest) == background) --lowest;
+  constexpr int face_above = 5;
+  return lowest > face_above &&
+         Brightness(pixels.At(x, lowest)) + 30 < Brightness(pixels.At(x, lowest - face_above));
+}
+
 bool Is_LED(Rgb pixel) { return pixel == Rgb{0, 255, 0} || pixel == Rgb{0, 64, 0}; }
 
 /// The LED rows whose middle line of pixels the window shows with LEDs in it.
@@ -182,6 +197,29 @@ TEST_P(Decorated_Frames, led_frames_lists_and_alerts_show_their_content_whole) {
   // Right of the list of names, which grows with the window: "Select".
   EXPECT_TRUE(Holds_Its_Controls(*desktop, list, Window_Geometry(*desktop, list).width * 2 / 3))
       << "the list's \"Select\" is cut";
+  EXPECT_TRUE(tockward->Running()) << tockward->Stderr();
+}
+
+// The smallest dialog: 220 x 120 outside, opened from a stopwatch's picture frame.
+TEST_P(Decorated_Frames, the_small_transparency_dialog_shows_its_ok_button_whole) {
+  constexpr int PICTURE_STYLE = 3, Ok_X = 125;
+  folder.Write("countdown/0.spw",
+               Item_File(Framed<Stopwatch_type>("Brass stopwatch", PICTURE_STYLE, 100, 100),
+                         Stopwatch_Layout));
+  Start_Tockward();
+  const std::string frame = Wait_For_Window(*desktop, "Brass stopwatch");
+  ASSERT_FALSE(frame.empty()) << tockward->Stderr();
+  ASSERT_TRUE(Wait_Until([&] { return Outer_Position(*desktop, frame) == std::pair{100, 100}; }));
+  Click(*desktop, frame, 100, 10, 3);
+  ASSERT_TRUE(Wait_Until([&] { return Open_Menus(*desktop, tockward->Pid()) > 0; }, 20s))
+      << "the frame's menu";
+  for (int i = 0; i < 4; ++i) desktop->Run({"xdotool", "key", "Down"});  // "Set Transparancy"
+  desktop->Run({"xdotool", "key", "Return"});
+  const std::string dialog = Expect_Centred(*desktop, "Set Transparancy");
+  ASSERT_FALSE(dialog.empty());
+  EXPECT_TRUE(
+      Wait_Until([&] { return Bottom_Edge_Shown(Window_Pixels(*desktop, dialog), Ok_X + 8); }, 10s))
+      << "\"Ok\" is cut";
   EXPECT_TRUE(tockward->Running()) << tockward->Stderr();
 }
 
