@@ -9,6 +9,8 @@
 #include "items/alert_buttons.h"
 #include "items/fixed_ids.h"
 #include "items/window_icon.h"
+#include "platform/decorated_size.h"
+#include "platform/frame_content.h"
 #include "platform/frame_settling.h"
 
 namespace {
@@ -52,9 +54,10 @@ void Alert_Frame::Make_Button(wxWindowID id, const wxString& label, int x) {
 // The text is not wrapped, so a frame too narrow for its widest line grows to
 // show it whole, up to the width of the monitor it opens on; the buttons move right
 // by half the added width to stay centred. The height it was made with is its outer
-// height, the title bar inside it. Laid out once by the toolkit's estimate of its
-// decoration and again, exactly, once the window manager has framed it; then
-// centred by its outer size.
+// height, the title bar inside it, unless the client area that leaves is too low for
+// the text and the buttons: then it grows to hold them. Laid out once by the
+// toolkit's estimate of its decoration and again, exactly, once the window manager
+// has framed it; then centred by its outer size.
 void Alert_Frame::Fit_To_Text_And_Centre() {
   const wxSize made = GetSize();
   std::vector<std::pair<wxWindow*, wxPoint>> buttons;
@@ -72,12 +75,14 @@ void Alert_Frame::Fit_To_Text_And_Centre() {
   const int estimated = width_for(Current_Decoration(*this));
   if (estimated != made.x) SetSize(estimated, made.y);
   place_buttons(estimated);
-  Size_By_Decoration(*this,
-                     [this, made, width_for, place_buttons](const Frame_Decoration& decoration) {
-                       const int width = width_for(decoration);
-                       SetClientSize(width - decoration.width, made.y - decoration.height);
-                       place_buttons(width);
-                     });
+  Size_By_Decoration(*this, [this, made, width_for,
+                             place_buttons](const Frame_Decoration& decoration) {
+    const int width = width_for(decoration);
+    const platform::Pixel_Size client = platform::Client_Within_Outer(
+        {width, made.y}, {decoration.width, decoration.height}, {0, Least_Client_Size(*this).y});
+    SetClientSize(client.width, client.height);
+    place_buttons(width);
+  });
   Centre_On_Message_Monitor(*this);
 }
 

@@ -3,12 +3,14 @@
 #include <functional>
 
 class wxRect;
+class wxSize;
 class wxTopLevelWindow;
 
 // Sizing and centring frames by their outer size. The window manager reports the
-// frame it puts around a window only once it maps the window, and the toolkit takes
-// that report in at a moment that changes from run to run; done again once the
-// frame is mapped, sizing and centring come out the same on every run.
+// frame it puts around a window when it maps the window, some only after it has
+// mapped it, and the toolkit takes that report in at a moment that changes from run
+// to run; done again once the frame is mapped and again when the report comes later,
+// sizing and centring come out the same on every run.
 
 /// How much wider and taller a frame's outer rectangle is than its client area.
 struct Frame_Decoration {
@@ -16,18 +18,23 @@ struct Frame_Decoration {
   int height = 0;
 };
 
-/// Calls sized(decoration) each time the window manager has mapped the frame, with
-/// the decoration it reports, before any centring of the frame is done again. A
-/// later call replaces the earlier one.
+/// Calls sized(decoration) with the decoration the window manager reports, each time
+/// it has mapped the frame and each time it reports the mapped frame's decoration
+/// (some do only after mapping), before any centring of the frame is done again; not
+/// once the frame's client area has been resized since (by the user, say). A later
+/// call replaces the earlier one.
 void Size_By_Decoration(wxTopLevelWindow& frame,
                         std::function<void(const Frame_Decoration&)> sized);
 
-/// Keeps the outer size the frame has now, the window manager's frame inside it.
-void Keep_Outer_Size(wxTopLevelWindow& frame);
+/// Keeps the outer size the frame has now, the window manager's frame inside it;
+/// where the client area that leaves cannot hold least_client(), the frame grows in
+/// that direction just enough to hold it.
+void Keep_Outer_Size(wxTopLevelWindow& frame, std::function<wxSize()> least_client);
 
 /// What a centring does once the window manager maps the frame.
 enum class Centring_Later {
-  /// Centres it again by the outer size reported then; nothing when it is mapped already.
+  /// Centres it again by the outer size reported then, and once more when the window
+  /// manager reports the frame only after mapping it; nothing when it is mapped already.
   Again,
   /// Nothing: the frame is placed elsewhere before it is shown.
   Not_Again,

@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/decorated_size.h"
 #include "platform/frame_mapping.h"
 #include "platform/frame_settling.h"
 #include "platform/screen_monitors.h"
@@ -21,15 +22,21 @@ struct Centring {
   Centring_Later later = Centring_Later::Again;
 };
 
-// What is done to one frame each time the window manager has mapped it; the frame's
-// GTK widget owns it.
+// What is done to one frame each time the window manager has mapped it or reported
+// its decoration anew; the frame's GTK widget owns it.
 struct Frame_Settling {
   wxTopLevelWindow* frame = nullptr;
   std::function<void(const Frame_Decoration&)> sized;
+  std::optional<wxSize> sized_client;  // the client size the last sizing left
   std::optional<Centring> centring;
+  // Centred at a mapping before the window manager reported the decoration: the
+  // report, when it comes, centres it again.
+  bool centred_unreported = false;
   bool mapped = false;  // by the window manager, as its last map or unmap event said
   bool queued = false;
 };
+
+enum class Settle_Cause { Mapped, Reported };
 
 constexpr const char* Settling_Key = "tockward-frame-settling";
 
@@ -80,25 +87,87 @@ void Place(wxTopLevelWindow& frame, const Centring& centring, const Frame_Decora
   frame.Move(placed);
 }
 
-void Settle(Frame_Settling& settling) {
+bool Toolkit_Knows(const wxTopLevelWindow& frame, const Frame_Decoration& decoration) {
+  const wxSize outer = frame.GetSize(), client = frame.GetClientSize();
+  return outer.x - client.x == decoration.width && outer.y - client.y == decoration.height;
+}
+
+// A frame resized since it was last sized is the user's size: it stays. A frame whose
+// decoration the toolkit took in late, after the mapping, is asked for its size anew:
+// GTK may otherwise keep a frame of fixed size at a width of its own (1 px, seen
+// under fluxbox), which the toolkit does not know of.
+void Size_Again(Frame_Settling& settling, const Frame_Decoration& decoration, bool late) {
+  wxTopLevelWindow& frame = *settling.frame;
+  if (settling.sized_client && frame.GetClientSize() != *settling.sized_client) return;
+  settling.sized(decoration);
+  const wxSize client = frame.GetClientSize();
+  if (late) {
+    // The toolkit sends no resize when it believes the frame has that size already.
+    frame.SetClientSize(client + wxSize(1, 0));
+    frame.SetClientSize(client);
+  }
+  settling.sized_client = client;
+}
+
+// A centring waits for the decoration that the window manager reports; when it maps
+// the frame and reports none even later, the centring by the toolkit's estimate stands.
+void Centre_Again(Frame_Settling& settling, const Frame_Decoration& decoration, bool reported,
+                  Settle_Cause cause) {
+  const bool awaited = std::exchange(settling.centred_unreported, false);
+  if (!settling.centring || (cause == Settle_Cause::Mapped && awaited)) {
+    settling.centring.reset();
+    return;
+  }
+  Place(*settling.frame, *settling.centring, decoration);
+  if (reported)
+    settling.centring.reset();
+  else
+    settling.centred_unreported = true;
+}
+
+void Queue_Settling(Frame_Settling& settling, Settle_Cause cause, bool waited = false);
+
+void Settle(Frame_Settling& settling, Settle_Cause cause, bool waited) {
   settling.queued = false;
   // Reading the decoration is a round trip to the X server, for each frame mapped.
   if (!settling.sized && !settling.centring) return;
   wxTopLevelWindow& frame = *settling.frame;
-  const Frame_Decoration decoration = Current_Decoration(frame);
-  if (settling.sized) settling.sized(decoration);
-  if (settling.centring) Place(frame, *std::exchange(settling.centring, std::nullopt), decoration);
+  const std::optional<Frame_Decoration> reported = Reported_Decoration(frame);
+  // A report that the toolkit has yet to take in is on its way to it. Resized by the
+  // toolkit's older guess and at once again as it takes the report in, a frame of
+  // fixed size may lose its width in GTK; so this waits for the toolkit, once.
+  if (reported && !waited && !Toolkit_Knows(frame, *reported)) {
+    Queue_Settling(settling, cause, true);
+    return;
+  }
+  // Without a report the toolkit's estimate sizes the frame, as it made it.
+  if (settling.sized && reported)
+    Size_Again(settling, *reported, waited || cause == Settle_Cause::Reported);
+  Centre_Again(settling, reported ? *reported : Current_Decoration(frame), reported.has_value(),
+               cause);
 }
 
-// The toolkit's own handling of the mapping, which takes in the window manager's
-// frame, is over by the time the queued call runs.
-void On_Mapped(void* data) {
-  auto& settling = *static_cast<Frame_Settling*>(data);
-  settling.mapped = true;
+// The toolkit's own handling of the mapping or the report, which takes in the window
+// manager's frame, is over by the time the queued call runs.
+void Queue_Settling(Frame_Settling& settling, Settle_Cause cause, bool waited) {
   if (settling.queued) return;
   settling.queued = true;
   // Dropped, never run, when the frame is destroyed first.
-  settling.frame->CallAfter([&settling] { Settle(settling); });
+  settling.frame->CallAfter([&settling, cause, waited] { Settle(settling, cause, waited); });
+}
+
+void On_Mapped(void* data) {
+  auto& settling = *static_cast<Frame_Settling*>(data);
+  settling.mapped = true;
+  Queue_Settling(settling, Settle_Cause::Mapped);
+}
+
+// Some window managers (fluxbox) report the frame only after they have mapped it.
+gboolean On_Property_Event(GtkWidget*, GdkEventProperty* event, gpointer data) {
+  auto& settling = *static_cast<Frame_Settling*>(data);
+  if (settling.mapped && event->atom == gdk_atom_intern_static_string("_NET_FRAME_EXTENTS"))
+    Queue_Settling(settling, Settle_Cause::Reported);
+  return FALSE;  // let GTK and the toolkit handle the event too
 }
 
 gboolean On_Unmap_Event(GtkWidget*, GdkEvent*, gpointer data) {
@@ -126,6 +195,8 @@ Frame_Settling* Settling_Of(wxTopLevelWindow& frame) {
   g_object_set_data_full(G_OBJECT(widget), Settling_Key, settling, &Free_Settling);
   Notify_Each_Mapping(frame, &On_Mapped, settling);
   g_signal_connect(widget, "unmap-event", G_CALLBACK(&On_Unmap_Event), settling);
+  gtk_widget_add_events(widget, GDK_PROPERTY_CHANGE_MASK);
+  g_signal_connect(widget, "property-notify-event", G_CALLBACK(&On_Property_Event), settling);
   return settling;
 }
 
@@ -135,6 +206,7 @@ void Centre(wxTopLevelWindow& frame, const Centring& centring) {
   if (!settling) return;
   // A frame the window manager has mapped already reports its decoration now.
   const bool settled = settling->mapped && !settling->queued;
+  settling->centred_unreported = false;
   if (centring.later == Centring_Later::Not_Again || settled)
     settling->centring.reset();
   else
@@ -145,13 +217,20 @@ void Centre(wxTopLevelWindow& frame, const Centring& centring) {
 
 void Size_By_Decoration(wxTopLevelWindow& frame,
                         std::function<void(const Frame_Decoration&)> sized) {
-  if (Frame_Settling* settling = Settling_Of(frame)) settling->sized = std::move(sized);
+  Frame_Settling* settling = Settling_Of(frame);
+  if (!settling) return;
+  settling->sized = std::move(sized);
+  settling->sized_client.reset();
 }
 
-void Keep_Outer_Size(wxTopLevelWindow& frame) {
+void Keep_Outer_Size(wxTopLevelWindow& frame, std::function<wxSize()> least_client) {
   const wxSize outer = frame.GetSize();
-  Size_By_Decoration(frame, [&frame, outer](const Frame_Decoration& decoration) {
-    frame.SetClientSize(outer.x - decoration.width, outer.y - decoration.height);
+  Size_By_Decoration(frame, [&frame, outer, least_client = std::move(least_client)](
+                                const Frame_Decoration& decoration) {
+    const wxSize least = least_client();
+    const platform::Pixel_Size client = platform::Client_Within_Outer(
+        {outer.x, outer.y}, {decoration.width, decoration.height}, {least.x, least.y});
+    frame.SetClientSize(client.width, client.height);
   });
 }
 

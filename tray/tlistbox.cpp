@@ -2,6 +2,7 @@
 
 #include <wx/sizer.h>
 
+#include "platform/frame_content.h"
 #include "platform/frame_settling.h"
 #include "tray/my_panel.h"
 
@@ -21,7 +22,8 @@ void TListbox::OnInit() {
   sizer->Add(btnPanel, 2, wxEXPAND | wxRIGHT, 10);
   Bind(wxEVT_LISTBOX_DCLICK, &TListbox::OnDblClick, this);
   panel->SetSizer(sizer);
-  Keep_Outer_Size(*this);
+  // "Select" is added after this; the least size is asked for once the frame is mapped.
+  Keep_Outer_Size(*this, [this] { return Least_Client_Size(*this); });
   Centre_On_Message_Monitor(*this);
 }
 

@@ -4,6 +4,7 @@
 
 #include "items/fixed_ids.h"
 #include "items/window_icon.h"
+#include "platform/frame_content.h"
 #include "platform/frame_settling.h"
 #include "windows/frame_command_ids.h"
 #include "windows/item_lookup.h"
@@ -23,7 +24,7 @@ void Transparancy_window::Init() {
   panel = new wxPanel(this, 0, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
   slider = new wxSlider(panel, ID_TRANSPARENCY_SLIDER, 0, 0, 255, wxPoint(10, 30), wxSize(200, -1),
                         wxSL_HORIZONTAL);
-  Keep_Outer_Size(*this);
+  Keep_Outer_Size(*this, [this] { return Least_Client_Size(*this); });
   Centre_On_Message_Monitor(*this);
   new wxButton(panel, ID_TRANSPARENCY_OK, "Ok", wxPoint(125, 60), wxDefaultSize, 0);
   Bind(wxEVT_SLIDER, &Transparancy_window::OnScroll, this, ID_TRANSPARENCY_SLIDER);

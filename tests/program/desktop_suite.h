@@ -12,6 +12,7 @@ namespace program_test {
 struct Desktop_Options {
   bool compositor = false;     ///< window opacity takes effect
   bool adopt_orphans = false;  ///< programs started detached can still be waited for
+  Window_Manager window_manager = Window_Manager::Openbox;
 };
 
 /// A suite's fixture base: one desktop for all the tests of the suite. A suite that needs
@@ -24,7 +25,7 @@ class Desktop_Suite_Of : public Test_Base {
 
   static void Start_Desktop(const Desktop_Options& options) {
     if (options.adopt_orphans) Adopt_Orphans();
-    desktop = std::make_unique<Desktop>(options.compositor);
+    desktop = std::make_unique<Desktop>(options.compositor, options.window_manager);
   }
 
   inline static std::unique_ptr<Desktop> desktop;

@@ -28,17 +28,20 @@ bool Compositor_Runs(const std::string& display_name) {
   return owned;
 }
 
-// openbox names itself on the root window early in its start-up, before its event
-// loop runs: a window mapped in between can wait unmanaged, and unseen, until some
-// later event happens to reach openbox. Its answer to a request for a window's frame
-// extents comes from that loop; each request is a new event, one that also wakes a
-// loop that left earlier events waiting.
-bool Window_Manager_Answers(const std::string& display_name, std::chrono::milliseconds timeout) {
+// A window manager names itself on the root window early in its start-up, before its
+// event loop runs: a window mapped in between can wait unmanaged, and unseen, until
+// some later event happens to reach it (openbox). Its answer to a request for a
+// window's frame extents comes from that loop; each request is a new event, one that
+// also wakes a loop that left earlier events waiting. fluxbox answers no request: it
+// reports the frame of a window it has mapped, so the probe is mapped for it.
+bool Window_Manager_Answers(const std::string& display_name, Window_Manager manager,
+                            std::chrono::milliseconds timeout) {
   Display* display = XOpenDisplay(display_name.c_str());
   if (display == nullptr) return false;
   const Window root = DefaultRootWindow(display);
   const Window probe = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
   XSelectInput(display, probe, PropertyChangeMask);
+  if (manager == Window_Manager::Fluxbox) XMapWindow(display, probe);
   const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
   XEvent request{};
   request.xclient.type = ClientMessage;
@@ -61,24 +64,53 @@ bool Window_Manager_Answers(const std::string& display_name, std::chrono::millis
   return answered;
 }
 
+struct Manager_Command {
+  const char* name;
+  std::vector<std::string> argv;
+};
+
+Manager_Command Command_Of(Window_Manager manager) {
+  switch (manager) {
+    case Window_Manager::Metacity:
+      // No session to join; trayer and xcompmgr do what its compositor would.
+      return {"metacity", {"metacity", "--sm-disable", "--replace", "--no-composite"}};
+    case Window_Manager::Fluxbox: return {"fluxbox", {"fluxbox"}};
+    case Window_Manager::Openbox: break;
+  }
+  return {"openbox", {"openbox", "--sm-disable"}};
+}
+
 }  // namespace
 
-Desktop::Desktop(bool compositor) : Desktop(std::make_unique<Xvfb_Server>(), compositor) {}
+Desktop::Desktop(bool compositor, Window_Manager manager)
+    : Desktop(std::make_unique<Xvfb_Server>(), compositor, manager) {}
 
-Desktop::Desktop(std::unique_ptr<X_Server> server, bool compositor) : m_server(std::move(server)) {
-  const auto start = [&](std::vector<std::string> argv) {
-    m_processes.push_back(Spawn(std::move(argv), Child_Environment(Display(), "", {}), {}, {}, {}));
+Desktop::Desktop(std::unique_ptr<X_Server> server, bool compositor, Window_Manager manager)
+    : m_server(std::move(server)) {
+  const auto start = [&](std::vector<std::string> argv, std::vector<std::string> extra = {}) {
+    m_processes.push_back(
+        Spawn(std::move(argv), Child_Environment(Display(), "", extra), {}, {}, {}));
   };
-  start({"openbox", "--sm-disable"});
+  const Manager_Command command = Command_Of(manager);
+  const std::string name = command.name;
+  // fluxbox's own tool bar holds a tray, which would take the icons from trayer.
+  if (manager == Window_Manager::Fluxbox)
+    Write_File(m_home.Path() / ".fluxbox" / "init",
+               "session.screen0.toolbar.visible: false\n"
+               "session.screen0.toolbar.tools: clock\n");
+  // Its settings and caches go to a home of its own, not the user's.
+  start(command.argv,
+        {"HOME=" + m_home.Path().string(), "XDG_CONFIG_HOME=" + (m_home.Path() / "config").string(),
+         "XDG_CACHE_HOME=" + (m_home.Path() / "cache").string()});
   if (!Wait_Until(
           [&] {
             return Run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") !=
                    std::string::npos;
           },
           DESKTOP_START_TIMEOUT))
-    throw std::runtime_error("openbox did not start");
-  if (!Window_Manager_Answers(Display(), DESKTOP_START_TIMEOUT))
-    throw std::runtime_error("openbox does not answer");
+    throw std::runtime_error(name + " did not start");
+  if (!Window_Manager_Answers(Display(), manager, DESKTOP_START_TIMEOUT))
+    throw std::runtime_error(name + " does not answer");
   start({"trayer", "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32",
          "--SetDockType", "true", "--expand", "true"});
   if (!Wait_Until(

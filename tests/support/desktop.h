@@ -8,19 +8,29 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
 #include "tests/support/x_server.h"
 
 namespace testing_support {
 
 using namespace std::chrono_literals;
 
-/// Xvfb on a free display with openbox and trayer; every process ends with it.
+/// The window managers a desktop can run; they frame windows differently.
+enum class Window_Manager {
+  Openbox,   ///< a 20 px title bar; reports a window's frame before it maps it
+  Metacity,  ///< a 37 px title bar, as under GNOME Flashback
+  Fluxbox,   ///< reports a window's frame only after it has mapped it
+};
+
+/// Xvfb on a free display with a window manager (openbox unless asked otherwise) and
+/// trayer; every process ends with it.
 class Desktop {
  public:
   /// compositor: also run xcompmgr, so window opacity takes effect.
-  explicit Desktop(bool compositor = false);
+  explicit Desktop(bool compositor = false, Window_Manager manager = Window_Manager::Openbox);
   /// The same on another server, which ends with the desktop.
-  explicit Desktop(std::unique_ptr<X_Server> server, bool compositor = false);
+  explicit Desktop(std::unique_ptr<X_Server> server, bool compositor = false,
+                   Window_Manager manager = Window_Manager::Openbox);
   ~Desktop();
   Desktop(const Desktop&) = delete;
   Desktop& operator=(const Desktop&) = delete;
@@ -34,6 +44,7 @@ class Desktop {
 
  private:
   std::unique_ptr<X_Server> m_server;
+  Temp_Folder m_home{"tockward-window-manager"};  // what the window manager writes stays here
   std::vector<pid_t> m_processes;
 };
 

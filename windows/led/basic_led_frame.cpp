@@ -1,12 +1,15 @@
 #include "windows/led/basic_led_frame.h"
 
+#include "platform/frame_content.h"
 #include "platform/frame_settling.h"
 #include "windows/led/led_frame_layout.h"
 #include "windows/led/led_panel_setup.h"
 
 BasicLEDFrame::BasicLEDFrame(const wxString& title, const wxSize& size, long style)
     : Skin_Frame_Plumbing(title, size, style, Frame_Family::Dated, Skin_Slot::LED) {
-  Keep_Outer_Size(*this);  // the field's width is the frame's outer width
+  // The field's width is the frame's outer width, the side borders cut its last
+  // columns; its 9 rows always show, however tall the window manager's title bar.
+  Keep_Outer_Size(*this, [this] { return wxSize(0, Least_Client_Size(*this).y); });
 }
 
 // The panel is the frame's only child, so the frame stretches it over its client
