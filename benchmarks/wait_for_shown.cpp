@@ -9,13 +9,13 @@
 // only once every window counted is asked about again and still viewable.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <regex.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <thread>
@@ -24,6 +24,29 @@
 #include "tests/program/window_property.h"
 
 namespace {
+
+/// A POSIX extended expression that a whole title must match. Not std::regex, inside
+/// which GCC 12's sanitized build warns of a false uninitialised use.
+class Title_Pattern {
+ public:
+  explicit Title_Pattern(const std::string& pattern)
+      : m_compiled(regcomp(&m_expression, ("^(" + pattern + ")$").c_str(),
+                           REG_EXTENDED | REG_NOSUB) == 0) {}
+  ~Title_Pattern() {
+    if (m_compiled) regfree(&m_expression);
+  }
+  Title_Pattern(const Title_Pattern&) = delete;
+  Title_Pattern& operator=(const Title_Pattern&) = delete;
+
+  bool Compiled() const { return m_compiled; }
+  bool Matches(const std::string& title) const {
+    return regexec(&m_expression, title.c_str(), 0, nullptr, 0) == 0;
+  }
+
+ private:
+  regex_t m_expression{};
+  bool m_compiled = false;
+};
 
 // A window that goes while it is read is only not shown.
 int Ignore_Error(Display*, XErrorEvent*) { return 0; }
@@ -41,7 +64,7 @@ bool Viewable(Display* display, Window window) {
 /// makes them, before the window manager takes them.
 class Matching_Clients {
  public:
-  Matching_Clients(Display* display, const std::regex& title)
+  Matching_Clients(Display* display, const Title_Pattern& title)
       : m_display(display),
         m_title(title),
         m_atoms{XInternAtom(display, "_NET_CLIENT_LIST", False),
@@ -69,13 +92,13 @@ class Matching_Clients {
   bool Matches(Window client) {
     if (const auto known = m_matches.find(client); known != m_matches.end()) return known->second;
     const std::string title = program_test::Title(m_display, client, m_atoms.name, m_atoms.utf8);
-    const bool matches = std::regex_match(title, m_title);
+    const bool matches = m_title.Matches(title);
     if (!title.empty()) m_matches[client] = matches;
     return matches;
   }
 
   Display* m_display;
-  const std::regex& m_title;
+  const Title_Pattern& m_title;
   Atoms m_atoms;
   std::map<Window, bool> m_matches;
   std::set<Window> m_viewable;
@@ -88,7 +111,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: wait_for_shown <title regex> <count> <seconds>\n");
     return 2;
   }
-  const std::regex title(argv[1], std::regex::extended);
+  const Title_Pattern title(argv[1]);
+  if (!title.Compiled()) {
+    std::fprintf(stderr, "wait_for_shown: not a regular expression: %s\n", argv[1]);
+    return 2;
+  }
   const int wanted = std::atoi(argv[2]);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(argv[3]));
   const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);

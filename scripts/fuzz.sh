@@ -23,7 +23,7 @@ if [[ -z $runs ]] && ((${#chosen[@]})); then
 fi
 build_jobs=$(nproc)
 [[ -n $runs ]] && build_jobs=$jobs
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOCKWARD_FUZZ=ON \
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOCKWARD_FUZZ=ON -DTOCKWARD_WERROR=ON \
   -DTOCKWARD_TESTS=OFF -DTOCKWARD_BENCHMARKS=OFF -DTOCKWARD_FUZZ_SECONDS="$seconds" >/dev/null
 targets=$(sed -n 's/^tockward_add_fuzzer(\([a-z_]*\) .*/\1/p' fuzz/CMakeLists.txt)
 fuzzers=("${chosen[@]}")

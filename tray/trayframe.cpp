@@ -16,18 +16,35 @@
 
 namespace {
 
+// No defaults: a row that leaves out its handler is warned of where it is written.
 struct Menu_Wiring {
-  int id = 0;
-  void (Trayframe::*handler)(wxCommandEvent&) = nullptr;
+  int id;
+  void (Trayframe::*handler)(wxCommandEvent&);
 };
 
-/// True when every row has a handler and every item command is wired once.
+constexpr std::array Fixed_Menu_Ids{Trayframe::ID_MENU_OPEN, Trayframe::ID_MENU_EXIT,
+                                    Trayframe::ID_MENU_Print};
+
+constexpr std::size_t MENU_COMMAND_COUNT = Fixed_Menu_Ids.size() + ITEM_COMMAND_COUNT;
+
+/// Where a menu id stands among the commands: the fixed ones, then the item commands;
+/// MENU_COMMAND_COUNT for any other id.
+constexpr std::size_t Menu_Command_Place(int id) {
+  for (std::size_t place = 0; place < Fixed_Menu_Ids.size(); ++place)
+    if (Fixed_Menu_Ids[place] == id) return place;
+  if (Is_List_Command_Id(id))
+    return Fixed_Menu_Ids.size() + static_cast<std::size_t>(List_Command_Of_Id(id).command);
+  return MENU_COMMAND_COUNT;
+}
+
+/// True when every command is wired once and no row carries another id. Checked by id
+/// alone: GCC's -fsanitize=null makes a member pointer's null test no constant expression.
 constexpr bool Wires_Each_Command_Once(std::span<const Menu_Wiring> wirings) {
-  std::array<int, ITEM_COMMAND_COUNT> wired{};
+  std::array<int, MENU_COMMAND_COUNT> wired{};
   for (const Menu_Wiring& wiring : wirings) {
-    if (!wiring.handler) return false;
-    if (Is_List_Command_Id(wiring.id))
-      ++wired[static_cast<std::size_t>(List_Command_Of_Id(wiring.id).command)];
+    const std::size_t place = Menu_Command_Place(wiring.id);
+    if (place == MENU_COMMAND_COUNT) return false;
+    ++wired[place];
   }
   for (const int times : wired)
     if (times != 1) return false;
@@ -56,7 +73,7 @@ void Trayframe::OnInit() {
   TrayIcon->SetIcon(wxBitmapBundle(Icon), "");
 
   // In the order they are connected; each group pairs ids and handlers as written.
-  static constexpr std::array<Menu_Wiring, ITEM_COMMAND_COUNT + 3> wirings{{
+  static constexpr std::array<Menu_Wiring, MENU_COMMAND_COUNT> wirings{{
       {ID_MENU_OPEN, &Trayframe::OnPopupOpen},
       {ID_MENU_EXIT, &Trayframe::OnPopupExit},
       {ID_MENU_Print, &Trayframe::OnPopupPrint},
@@ -81,7 +98,7 @@ void Trayframe::OnInit() {
       {Menu_Id(Item_Command::spwd_AOT), &Trayframe::Men_spwd_AOT},
       {Menu_Id(Item_Command::spwd_Trans), &Trayframe::Men_spwd_Trans},
   }};
-  static_assert(Wires_Each_Command_Once(wirings), "each item command has one handler");
+  static_assert(Wires_Each_Command_Once(wirings), "each command has one handler");
 
   // The toolkit delivers the popup menu's commands to the icon, not to this hidden frame.
   TrayIcon->Bind(wxEVT_TASKBAR_LEFT_DCLICK, &Trayframe::OnTrayDClick, this);

@@ -48,18 +48,53 @@ TEST(Tick_Timer_Source, none_installed_gives_no_timer) {
   EXPECT_EQ(platform::Running_Tick_Timers(), 0);
 }
 
+using Clock = std::chrono::steady_clock;
+
+int Whole_Periods(Clock::duration span) {
+  return static_cast<int>(
+      std::chrono::floor<std::chrono::duration<long long, std::ratio<1, 10>>>(span).count());
+}
+
+/// A real timer's count, with the periods that surely passed and those that may have passed
+/// between its start and the reading: a test descheduled for a while reads a higher count.
+struct Bounded_Count {
+  int count = 0;
+  int at_least = 0;
+  int at_most = 0;
+};
+
+struct Started_Timer {
+  Clock::time_point not_before = Clock::now();
+  std::unique_ptr<platform::TickTimer> timer = platform::Monotonic_Tick_Timers().Start();
+  Clock::time_point not_after = Clock::now();
+
+  Bounded_Count Read() const {
+    const Clock::time_point reading_from = Clock::now();
+    const int count = timer->Count();
+    return {count, Whole_Periods(reading_from - not_after),
+            Whole_Periods(Clock::now() - not_before)};
+  }
+};
+
+void Expect_Within_Bounds(const Bounded_Count& read, const char* what) {
+  EXPECT_GE(read.count, read.at_least) << what;
+  EXPECT_LE(read.count, read.at_most) << what;
+}
+
 // The one test that waits: the real timer counts whole periods of the clock, with
 // nothing to run meanwhile, and a busy spell loses none of them.
 TEST(Monotonic_Tick_Timer, counts_the_whole_periods_since_its_start) {
-  auto timer = platform::Monotonic_Tick_Timers().Start();
-  ASSERT_NE(timer, nullptr);
-  EXPECT_EQ(timer->Count(), 0);
+  const Started_Timer first;
+  ASSERT_NE(first.timer, nullptr);
+  Expect_Within_Bounds(first.Read(), "at its start");
   std::this_thread::sleep_for(std::chrono::milliseconds(350));
-  const int count = timer->Count();
-  EXPECT_GE(count, 3);
-  EXPECT_EQ(platform::Monotonic_Tick_Timers().Start()->Count(), 0)
-      << "each counts from its own start";
-  EXPECT_GE(timer->Count(), count) << "reading does not reset it";
+  const Bounded_Count later = first.Read();
+  Expect_Within_Bounds(later, "350 ms on");
+  EXPECT_GE(later.count, 3);
+
+  const Started_Timer second;
+  Expect_Within_Bounds(second.Read(), "each counts from its own start");
+  EXPECT_GE(first.Read().count, later.count) << "reading does not reset it";
 }
 
 }  // namespace

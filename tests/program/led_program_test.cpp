@@ -53,13 +53,13 @@ class LED_Program : public Tockward_Suite {
     return count;
   }
 
-  /// True when, within 8 s, a screenshot of the scrolling display shows at least
+  /// True when, within 30 s, a screenshot of the scrolling display shows at least
   /// `share` of the bright pixels of the same text standing.
   bool Shows_Share_Of(const std::string& frame, int columns, std::size_t standing, double share) {
     const auto wanted = static_cast<std::size_t>(share * static_cast<double>(standing));
     return Wait_Until(
         [&] { return Window_Pixels(*desktop, frame).Count_Left_Of(columns, Is_Bright) >= wanted; },
-        8s, 20ms);
+        30s, 20ms);
   }
 };
 

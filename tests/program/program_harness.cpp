@@ -1,5 +1,6 @@
 #include "tests/program/program_harness.h"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -38,6 +39,16 @@ Process_Stat Read_Stat(const fs::path& process) {
 }
 
 pid_t Parent_Of(const fs::path& process) { return Read_Stat(process).parent; }
+
+/// The sanitizers' reports in a program's standard error, from the first on; "" when none.
+/// A sanitized build's programs write them there, and any one fails the test.
+std::string Sanitizer_Reports(const std::string& error_output) {
+  std::size_t first = std::string::npos;
+  for (const char* mark : {"==ERROR: ", ": runtime error: "})
+    first = std::min(first, error_output.find(mark));
+  if (first == std::string::npos) return {};
+  return error_output.substr(error_output.rfind('\n', first) + 1);
+}
 
 }  // namespace
 
@@ -153,6 +164,8 @@ std::unique_ptr<Running_Program> Running_Program::Adopt(const fs::path& executab
 
 Running_Program::~Running_Program() {
   if (m_status < 0) End_Group(m_pid);
+  if (const std::string reports = Sanitizer_Reports(Stderr()); !reports.empty())
+    ADD_FAILURE() << "a sanitizer reported on process " << m_pid << ":\n" << reports;
 }
 
 std::unique_ptr<Running_Program> Start_Tockward(const Desktop& desktop,

@@ -1,7 +1,7 @@
 #include "tests/program/saved_item_files.h"
 
 #include <algorithm>
-#include <regex>
+#include <string_view>
 
 #include "items/item_entries.h"
 #include "items/item_layouts.h"
@@ -38,6 +38,18 @@ std::vector<std::string> Lines_Ending_In_Cr_Lf(const std::string& bytes, std::st
   return lines;
 }
 
+/// A number as the savers write it: decimal with an optional minus, '$' and hex digits, or
+/// '%' and binary digits. Matched by hand: GCC 12's sanitized build warns of a false
+/// uninitialised use inside std::regex.
+bool Is_Written_Number(std::string_view line) {
+  const char mark = line.empty() ? '\0' : line.front();
+  std::string_view digits = "0123456789";
+  if (mark == '$') digits = "0123456789ABCDEFabcdef";
+  if (mark == '%') digits = "01";
+  if (mark == '$' || mark == '%' || mark == '-') line.remove_prefix(1);
+  return !line.empty() && line.find_first_not_of(digits) == std::string_view::npos;
+}
+
 }  // namespace
 
 std::string Fault_In_Item_File(const std::string& extension, const std::string& bytes) {
@@ -50,11 +62,10 @@ std::string Fault_In_Item_File(const std::string& extension, const std::string& 
   if (lines.size() != numbers.size() || !rest.empty())
     return std::to_string(lines.size()) + " of " + std::to_string(numbers.size()) +
            " lines, then " + std::to_string(rest.size()) + " bytes";
-  static const std::regex number("-?[0-9]+|\\$[0-9A-Fa-f]+|%[01]+");
   for (size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].find_first_of("\r\n") != std::string::npos)
       return "a lone CR or LF in line " + std::to_string(i + 1);
-    if (numbers[i] && !std::regex_match(lines[i], number))
+    if (numbers[i] && !Is_Written_Number(lines[i]))
       return "line " + std::to_string(i + 1) + " is no number: \"" + lines[i] + "\"";
   }
   return {};

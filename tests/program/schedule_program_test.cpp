@@ -26,6 +26,18 @@ struct Countdown_File {
   std::string comment{};
 };
 
+using Clock = std::chrono::steady_clock;
+
+/// Expects no window of that title, but only while less than `span` has passed since
+/// `since`: a test descheduled for longer may rightly find the alert already open.
+void Expect_None_Before(const Desktop& desktop, const std::string& title, Clock::time_point since,
+                        Clock::duration span) {
+  const bool shown = !Find_Windows(desktop, title).empty();
+  if (Clock::now() - since < span) {
+    EXPECT_FALSE(shown) << "too early";
+  }
+}
+
 std::tm Local_In(std::time_t now, long long seconds) {
   const std::time_t at = now + static_cast<std::time_t>(seconds);
   std::tm parts{};
@@ -120,12 +132,13 @@ TEST_F(Schedule_Program, the_finish_alert_opens_at_the_target_second_and_not_bef
   std::tm parts = Local_In(start, 0);
   std::strftime(stamp, sizeof stamp, "@%Y-%m-%d %H:%M:%S", &parts);
   folder.Write("countdown/0.cdw", Countdown_Text({.name = "Launch", .target = Local_In(start, 3)}));
+  const Clock::time_point started = Clock::now();
   Running_Program tockward(*desktop, folder.Path() / "Tockward",
                            Options({"faketime", "-f", stamp}));
 
   ASSERT_TRUE(Wait_Until([&] { return tockward.Running(); }, 20s));
   std::this_thread::sleep_for(1500ms);
-  EXPECT_TRUE(Find_Windows(*desktop, "Countdown Finished : Launch").empty()) << "too early";
+  Expect_None_Before(*desktop, "Countdown Finished : Launch", started, 3s);
   EXPECT_EQ(Wait_For_Windows(*desktop, "Countdown Finished : Launch", 30s).size(), 1u)
       << tockward.Stderr();
 }
@@ -165,9 +178,11 @@ TEST_F(Schedule_Program, snooze_brings_the_alert_back_after_its_span) {
   Running_Program tockward(*desktop, folder.Path() / "Tockward", Options());
   const auto alert = Wait_For_Windows(*desktop, "Countdown Finished : Nap");
   ASSERT_EQ(alert.size(), 1u) << tockward.Stderr();
+  const Clock::time_point snoozed = Clock::now();
   ASSERT_TRUE(Press_Alert_Button(*desktop, "Countdown Finished : Nap", Snooze_X));
   std::this_thread::sleep_for(1s);
-  EXPECT_TRUE(Find_Windows(*desktop, "Snooze : Nap").empty()) << "too early";
+  // The span counts from the whole second of the press, so it may end 2 s after it.
+  Expect_None_Before(*desktop, "Snooze : Nap", snoozed, 2s);
   EXPECT_EQ(Wait_For_Windows(*desktop, "Snooze : Nap", 30s).size(), 1u);
 }
 

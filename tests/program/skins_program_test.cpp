@@ -55,15 +55,12 @@ TEST_F(Skins_Program, an_led_countdown_shows_bright_and_dark_leds_of_its_colour)
   Start_Tockward();
   const std::string frame = Frame_Of("LED countdown");
   ASSERT_FALSE(frame.empty()) << tockward->Stderr();
-  EXPECT_TRUE(Wait_Until(
-      [&] {
-        const Outer outer = Outer_Of(*desktop, frame);
-        return outer.x == 100 && outer.y == 100 &&
-               std::abs(outer.width - 330) <= 4;  // the window manager's border
-      },
-      3s))
-      << Outer_Of(*desktop, frame).x << "," << Outer_Of(*desktop, frame).y << " "
-      << Outer_Of(*desktop, frame).width;
+  EXPECT_TRUE(Wait_Until([&] {
+    const Outer outer = Outer_Of(*desktop, frame);
+    return outer.x == 100 && outer.y == 100 &&
+           std::abs(outer.width - 330) <= 4;  // the window manager's border
+  })) << Outer_Of(*desktop, frame).x
+      << "," << Outer_Of(*desktop, frame).y << " " << Outer_Of(*desktop, frame).width;
   // The LEDs are bright (0, 255, 0) and dark (0, 64, 0), unsmoothed even at three pixels.
   const auto is = [](Rgb wanted) { return [=](Rgb pixel) { return pixel == wanted; }; };
   EXPECT_TRUE(Wait_Until(
@@ -100,14 +97,11 @@ TEST_F(Skins_Program, an_led_stopwatch_is_a_row_of_display_start_and_reset) {
   const Geometry row = Window_Geometry(*desktop, frame);
   const int display_width = 56 * 3;
   ASSERT_GT(row.width, display_width + 40);
-  ASSERT_TRUE(Wait_Until(
-      [&] {
-        return Window_Pixels(*desktop, frame).Has([](Rgb pixel) {
-          return pixel.green == 0 && pixel.red > 200 && pixel.blue > 200;
-        });
-      },
-      3s))
-      << "magenta LEDs";
+  ASSERT_TRUE(Wait_Until([&] {
+    return Window_Pixels(*desktop, frame).Has([](Rgb pixel) {
+      return pixel.green == 0 && pixel.red > 200 && pixel.blue > 200;
+    });
+  })) << "magenta LEDs";
   const std::string stopped = Window_Pixels(*desktop, frame).Left_Of(display_width);
   const auto display = [&] { return Window_Pixels(*desktop, frame).Left_Of(display_width); };
 
@@ -150,12 +144,9 @@ TEST_F(Picture_Program, a_countdown_frame_is_untitled_shaped_and_shows_its_title
 
   // The style's places start at (20, 40), two digits 18 pixels apart, pairs 24 apart;
   // 0 years, 0 months, 0 days and 2 or 3 hours: all tens are 0, whose top segment is lit.
-  ASSERT_TRUE(Wait_Until(
-      [&] {
-        return Window_Pixels(*desktop, frame).At(144, 20) == Rgb{10, 200, 30};
-      },
-      3s))
-      << "the title image";
+  ASSERT_TRUE(Wait_Until([&] {
+    return Window_Pixels(*desktop, frame).At(144, 20) == Rgb{10, 200, 30};
+  })) << "the title image";
   const Window_Pixels face(*desktop, frame);
   for (const int tens_x : {20, 62, 104, 150})
     EXPECT_EQ(face.At(tens_x + 6, 41), Lit_Segment) << tens_x;
@@ -175,19 +166,14 @@ TEST_F(Picture_Program, dragging_a_frame_moves_it_and_rewrites_the_item_files) {
     std::this_thread::sleep_for(50ms);
   }
   desktop->Run({"xdotool", "mouseup", "1"});
-  EXPECT_TRUE(Wait_Until(
-      [&] {
-        return Outer_Of(*desktop, frame) == Outer{300, 350, 288};
-      },
-      3s))
-      << Outer_Of(*desktop, frame).x << "," << Outer_Of(*desktop, frame).y;
-  EXPECT_TRUE(Wait_Until(
-      [&] {
-        const auto saved = Read_Item_File(folder.Read("countdown/0.cdw"), Countdown_Layout);
-        return saved.window_x == 300 && saved.window_y == 350;
-      },
-      3s))
-      << folder.Read("countdown/0.cdw").substr(0, 40);
+  EXPECT_TRUE(Wait_Until([&] {
+    return Outer_Of(*desktop, frame) == Outer{300, 350, 288};
+  })) << Outer_Of(*desktop, frame).x
+      << "," << Outer_Of(*desktop, frame).y;
+  EXPECT_TRUE(Wait_Until([&] {
+    const auto saved = Read_Item_File(folder.Read("countdown/0.cdw"), Countdown_Layout);
+    return saved.window_x == 300 && saved.window_y == 350;
+  })) << folder.Read("countdown/0.cdw").substr(0, 40);
   const auto saved = Read_Item_File(folder.Read("countdown/0.cdw"), Countdown_Layout);
   EXPECT_EQ(saved.names, "Brass countdown");
 
@@ -200,22 +186,18 @@ TEST_F(Picture_Program, dragging_a_frame_moves_it_and_rewrites_the_item_files) {
 TEST_F(Picture_Program, a_stopwatch_frame_ends_at_its_loaded_position_and_saved_it) {
   const std::string frame = Frame_Of("Brass stopwatch");
   ASSERT_FALSE(frame.empty()) << tockward->Stderr();
-  EXPECT_TRUE(Wait_Until(
-      [&] {
-        return Outer_Of(*desktop, frame) == Outer{600, 500, 288};
-      },
-      3s))
-      << Outer_Of(*desktop, frame).x << "," << Outer_Of(*desktop, frame).y;
+  EXPECT_TRUE(Wait_Until([&] {
+    return Outer_Of(*desktop, frame) == Outer{600, 500, 288};
+  })) << Outer_Of(*desktop, frame).x
+      << "," << Outer_Of(*desktop, frame).y;
   ASSERT_TRUE(folder.Exists("countdown/0.spw")) << "saved while it was built";
   const auto saved = Read_Item_File(folder.Read("countdown/0.spw"), Stopwatch_Layout);
   EXPECT_EQ(saved.name, "Brass stopwatch");
   EXPECT_EQ(saved.window_x, 600);
   EXPECT_EQ(saved.window_y, 500);
-  ASSERT_TRUE(Wait_Until(
-      [&] {
-        return Window_Pixels(*desktop, frame).At(100, 10) == Rgb{30, 10, 200};
-      },
-      3s));
+  ASSERT_TRUE(Wait_Until([&] {
+    return Window_Pixels(*desktop, frame).At(100, 10) == Rgb{30, 10, 200};
+  }));
   EXPECT_EQ(Window_Pixels(*desktop, frame).At(20 + 6, 41), Lit_Segment) << "hours, tens";
 }
 

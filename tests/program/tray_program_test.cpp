@@ -121,7 +121,9 @@ class Tray_Program : public Tockward_Suite {
 
   /// Drags a frame by its title bar, as a person moves it; where its outer corner ends up.
   std::pair<int, int> Drag(const std::string& window) {
-    const auto [left, top] = Outer_Position(*desktop, window);
+    // The lambda below compares with the pair: clang 14 cannot capture structured bindings.
+    const std::pair<int, int> start = Outer_Position(*desktop, window);
+    const auto [left, top] = start;
     desktop->Run({"xdotool", "mousemove", "--sync", std::to_string(left + 40),
                   std::to_string(top + 8), "mousedown", "1"});
     for (int step = 1; step <= 5; ++step)
@@ -129,9 +131,7 @@ class Tray_Program : public Tockward_Suite {
                     std::to_string(top + 8 + 30 * step)});
     desktop->Run({"xdotool", "mouseup", "1"});
     std::pair<int, int> now;
-    EXPECT_TRUE(Wait_Until([&] {
-      return (now = Outer_Position(*desktop, window)) != std::pair{left, top};
-    }));
+    EXPECT_TRUE(Wait_Until([&] { return (now = Outer_Position(*desktop, window)) != start; }));
     return now;
   }
 
