@@ -84,18 +84,27 @@ class Refusal_Run {
     return items;
   }
 
-  /// Moves the item's frame by 50 pixels each way; where the frame then is.
-  /// Moves the frame 50 px right and down from where its file places it, once it stands
-  /// there: a move sent before that is undone by the frame's own placement.
+  /// Moves the item's frame 50 px right and down from where its file places it, once it
+  /// stands there (a move sent before that is undone by the frame's own placement); where
+  /// it was moved to.
   std::pair<int, int> Move(const std::string& title, std::pair<int, int> placed) {
     const std::string frame = Frame_Of(title);
     EXPECT_TRUE(Wait_Until([&] { return Outer_Position(frame) == placed; })) << title << " placed";
     const std::pair target{placed.first + 50, placed.second + 50};
-    m_desktop.Run({"xdotool", "windowmove", frame, std::to_string(target.first),
-                   std::to_string(target.second)});
-    std::pair<int, int> now;
-    EXPECT_TRUE(Wait_Until([&] { return (now = Outer_Position(frame)) == target; })) << title;
-    return now;
+    EXPECT_TRUE(Move_To(frame, target)) << title;
+    return target;
+  }
+
+  /// Moves again each frame that is no longer where it was moved. On a busy machine the
+  /// program can take in a frame's first mapping only after the move, and then puts the
+  /// frame back at its loaded place, once; a second move stays.
+  void Keep_Moved(const std::map<std::string, std::pair<int, int>>& moved_to) {
+    for (const auto& [title, target] : moved_to) {
+      const std::string frame = Frame_Of(title);
+      if (Outer_Position(frame) != target) {
+        EXPECT_TRUE(Move_To(frame, target)) << title;
+      }
+    }
   }
 
   Program_Folder_Copy folder;
@@ -103,6 +112,12 @@ class Refusal_Run {
   std::unique_ptr<Running_Program> tockward;
 
  private:
+  bool Move_To(const std::string& frame, std::pair<int, int> target) {
+    m_desktop.Run({"xdotool", "windowmove", frame, std::to_string(target.first),
+                   std::to_string(target.second)});
+    return Wait_Until([&] { return Outer_Position(frame) == target; });
+  }
+
   std::string Frame_Of(const std::string& title) {
     std::string id;
     Wait_Until([&] {
@@ -142,6 +157,7 @@ TEST(Save_Refusal_Program,
     for (const char* title :
          {"Moved countdown", "Locked countdown", "Moved count-up", "Moved stopwatch", "Long timer"})
       moved_to[title] = run.Move(title, Saved_Position(run.before.at(title).second));
+    run.Keep_Moved(moved_to);
 
     ASSERT_EQ(Exit_Through_Tray(desktop, *run.tockward), 0) << refusal.what << "\n"
                                                             << run.tockward->Stderr();
